@@ -1,0 +1,54 @@
+// Input state for one frame, filled by the client (SDL) or by the headless runner and the tests.
+//
+// Pointers are screen points in pixels, origin top-left. A press first goes to the UI (a button,
+// the stick, the look field); every press also goes to the world as a tap, except one that starts
+// on the stick.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace hh {
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+  int id = 0;  // finger slot or mouse (0)
+  PointerPhase phase = PointerPhase::Down;
+  Vec2 position{0};
+};
+
+class Input {
+ public:
+  // Named axes ("Horizontal", "Vertical"): keyboard or stick, -1..1.
+  float GetAxis(const std::string& name) const {
+    auto it = axes_.find(name);
+    return it != axes_.end() ? it->second : 0.0f;
+  }
+  void SetAxis(const std::string& name, float v) { axes_[name] = v; }
+
+  // Pointer events of this frame, in order.
+  void Push(const PointerEvent& e) { pending_.push_back(e); }
+  std::vector<PointerEvent> TakeEvents() {
+    std::vector<PointerEvent> out;
+    out.swap(pending_);
+    return out;
+  }
+
+  // Overrides for the test API and the runner: a stick vector and a look drag per frame.
+  bool stickOverride = false;
+  Vec2 stickValue{0};
+  Vec2 lookDelta{0};  // pixels this frame, added to the look field
+
+  // Keys pressed this frame by name ("E", "C", "Escape"...), for the client's shortcuts.
+  std::vector<std::string> keysDown;
+
+ private:
+  std::map<std::string, float> axes_;
+  std::vector<PointerEvent> pending_;
+};
+
+}  // namespace hh

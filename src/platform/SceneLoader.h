@@ -1,0 +1,58 @@
+// Scenes and templates from JSON. Bad data never half-loads: the whole file is checked and built
+// off-world first, and the first problem is reported as "<file>: object '<name>': key '<key>':
+// <what is wrong>".
+//
+// Object format (a scene is {"scene": NAME, "objects": [OBJECT...]}, a template is one OBJECT):
+//   {"name": "Door1", "tag": "Untagged", "layer": 0, "active": true, "static": false,
+//    "position": [x,y,z], "rotation": [ex,ey,ez], "scale": [x,y,z],
+//    "components": {"collider": {...}, "mesh": {...}, ...},
+//    "scripts": [{"type": "Door", "fields": {"Lock": true}}],
+//    "children": [OBJECT...],
+//    "template": "UI/infobox"}   // a copy of a template; the other keys override its root
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace hh {
+
+class Engine;
+class SceneObject;
+
+class SceneLoader {
+ public:
+  explicit SceneLoader(Engine& engine);
+
+  // Builds a scene's objects off-world; nothing is added on error.
+  bool BuildScene(const nlohmann::json& scene, const std::string& file,
+                  std::vector<std::unique_ptr<SceneObject>>& out, std::string& error);
+  // Builds a copy of a template off-world.
+  std::unique_ptr<SceneObject> BuildTemplate(const std::string& path, std::string& error);
+
+  // Parsed file contents, cached. Paths are relative to the assets folder.
+  const nlohmann::json* TemplateJson(const std::string& path, std::string& error);
+  bool TemplateExists(const std::string& path) const;
+  std::string ScenePath(const std::string& name) const;
+  std::string TemplatePath(const std::string& path) const;
+  bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error) const;
+
+  // Every problem in a scene or template, not just the first (the validator).
+  std::vector<std::string> ValidateScene(const std::string& name);
+  std::vector<std::string> ValidateTemplate(const std::string& path);
+
+ private:
+  struct Ctx;
+  std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& j, Ctx& ctx, int depth);
+  bool ApplyComponents(SceneObject& obj, const nlohmann::json& comps, Ctx& ctx);
+  bool ApplyScripts(SceneObject& obj, const nlohmann::json& scripts, Ctx& ctx);
+  bool ResolveDeferred(Ctx& ctx);
+
+  Engine& engine_;
+  std::map<std::string, nlohmann::json> templateCache_;
+};
+
+}  // namespace hh

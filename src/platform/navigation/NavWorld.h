@@ -1,0 +1,73 @@
+// NavWorld: the Recast navmesh of the loaded scene and the agents walking on it (Detour).
+//
+// Build() rasterises the static colliders that the scene marks walkable or as obstacles. NavArea
+// volumes mark their polys with an area; an agent whose excludeAreas has that area's bit never
+// plans through it. Step() moves every agent along its path for one frame.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace hh {
+
+class Engine;
+class NavAgent;
+
+constexpr int kNavAreaWalkable = 0;
+constexpr int kNavAreaSafe = 1;
+constexpr unsigned kNavExcludeSafe = 1u << kNavAreaSafe;
+
+struct NavBuildInput {
+  std::vector<Vec3> walkableTriangles;  // world space, three vertices a triangle
+  std::vector<Vec3> obstacleTriangles;
+  struct Area {
+    Vec3 min, max;
+    int area;
+  };
+  std::vector<Area> areas;
+};
+
+struct NavBuildSettings {
+  float cellSize = 0.2f;
+  float cellHeight = 0.1f;
+  float agentHeight = 1.8f;
+  float agentRadius = 0.4f;
+  float agentMaxClimb = 0.35f;
+  float agentMaxSlope = 45.0f;
+};
+
+class NavWorld {
+ public:
+  explicit NavWorld(Engine& engine);
+  ~NavWorld();
+
+  // Builds the navmesh from the scene's static colliders (see NavUse on Collider).
+  bool BuildFromScene(const NavBuildSettings& settings = {});
+  bool Build(const NavBuildInput& input, const NavBuildSettings& settings = {});
+  void Clear();
+  bool ready() const;
+
+  // One frame of agent movement, `dt` scaled seconds.
+  void Step(float dt);
+  // Nearest navmesh point within a small box; false when none.
+  bool NearestPoint(const Vec3& p, Vec3& out, unsigned excludeAreas = 0) const;
+  // A full path exists from `from` to `to` (ends on the goal's poly).
+  bool PathExists(const Vec3& from, const Vec3& to, unsigned excludeAreas = 0) const;
+
+  // Service calls from NavAgent.
+  void AddAgent(NavAgent& a);
+  void RemoveAgent(NavAgent& a);
+  bool SetDestination(NavAgent& a, const Vec3& target);
+  void ResetPath(NavAgent& a);
+  bool Warp(NavAgent& a, const Vec3& p);
+
+  struct Impl;
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hh

@@ -1,0 +1,67 @@
+// PhysicsWorld: the Bullet collision world behind every collider, body, zone and the mover.
+//
+// Colliders join when their object enters the world and leave when it is destroyed or switched
+// off. Step() runs one fixed step: it copies moved objects into Bullet, simulates, copies dynamic
+// bodies back, and reports zone enters and exits and new solid contacts to the scripts of both
+// objects. Ray and sphere casts skip triggers and the layers outside their mask.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Layers.h"
+#include "platform/Math.h"
+
+namespace hh {
+
+class Engine;
+class Collider;
+class RigidBody;
+class CharacterMover;
+class SceneObject;
+
+struct RayHit {
+  Collider* collider = nullptr;
+  SceneObject* object = nullptr;
+  Vec3 point{0};
+  Vec3 normal{0};
+  float distance = 0;  // metres from the origin
+};
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld();
+
+  Vec3 gravity() const;
+  void SetGravity(const Vec3& g);
+
+  // One fixed step of `dt` seconds.
+  void Step(float dt);
+
+  // First solid hit along the ray; `maxDistance` < 0 means unlimited.
+  bool Raycast(const Vec3& origin, const Vec3& direction, RayHit& hit, float maxDistance = -1,
+               uint32_t layerMask = kRaycastLayers) const;
+  // A sphere swept along `direction`; the first solid hit with its surface normal.
+  bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RayHit& hit,
+                  float maxDistance, uint32_t layerMask = kRaycastLayers) const;
+
+  // Service calls from the components.
+  void AddCollider(Collider& c);
+  void RemoveCollider(Collider& c);
+  void AddBody(RigidBody& b);
+  void RemoveBody(RigidBody& b);
+  void AddMover(CharacterMover& m);
+  void RemoveMover(CharacterMover& m);
+  uint32_t MoveMover(CharacterMover& m, const Vec3& motion);
+  // The object or a parent was teleported: sync now instead of at the next step.
+  void SyncObject(SceneObject& obj);
+
+  struct Impl;
+
+ private:
+  Engine& engine_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hh
