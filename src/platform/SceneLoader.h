@@ -30,8 +30,9 @@ class SceneLoader {
   // Builds a scene's objects off-world; nothing is added on error.
   bool BuildScene(const nlohmann::json& scene, const std::string& file,
                   std::vector<std::unique_ptr<SceneObject>>& out, std::string& error);
-  // Builds a copy of a template off-world.
-  std::unique_ptr<SceneObject> BuildTemplate(const std::string& path, std::string& error);
+  // Builds a copy of a template off-world; out[0] is its root.
+  bool BuildTemplate(const std::string& path, std::vector<std::unique_ptr<SceneObject>>& out,
+                     std::string& error);
 
   // Parsed file contents, cached. Paths are relative to the assets folder.
   const nlohmann::json* TemplateJson(const std::string& path, std::string& error);
@@ -46,7 +47,7 @@ class SceneLoader {
 
  private:
   struct Ctx;
-  std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& j, Ctx& ctx, int depth);
+  SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, Ctx& ctx, int depth);
   bool ApplyComponents(SceneObject& obj, const nlohmann::json& comps, Ctx& ctx);
   bool ApplyScripts(SceneObject& obj, const nlohmann::json& scripts, Ctx& ctx);
   bool ResolveDeferred(Ctx& ctx);
