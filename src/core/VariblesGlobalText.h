@@ -12,28 +12,68 @@ namespace hh {
 class VariblesGlobalText : public GameScript {
  public:
   // The slots, addressed by the game as VariblesGlobalText::Text45. Empty before the first fill.
-#define HH_TEXT_SLOT(n) static inline std::string Text##n;
-  HH_TEXT_SLOT(1)
-  HH_TEXT_SLOT(2) HH_TEXT_SLOT(3) HH_TEXT_SLOT(4) HH_TEXT_SLOT(5) HH_TEXT_SLOT(6) HH_TEXT_SLOT(7)
-      HH_TEXT_SLOT(8) HH_TEXT_SLOT(9) HH_TEXT_SLOT(10) HH_TEXT_SLOT(11) HH_TEXT_SLOT(12)
-          HH_TEXT_SLOT(13) HH_TEXT_SLOT(14) HH_TEXT_SLOT(15) HH_TEXT_SLOT(16) HH_TEXT_SLOT(17)
-              HH_TEXT_SLOT(18) HH_TEXT_SLOT(19) HH_TEXT_SLOT(20) HH_TEXT_SLOT(21) HH_TEXT_SLOT(22)
-                  HH_TEXT_SLOT(23) HH_TEXT_SLOT(24) HH_TEXT_SLOT(25) HH_TEXT_SLOT(26)
-                      HH_TEXT_SLOT(27) HH_TEXT_SLOT(28) HH_TEXT_SLOT(29) HH_TEXT_SLOT(30)
-                          HH_TEXT_SLOT(31) HH_TEXT_SLOT(32) HH_TEXT_SLOT(33) HH_TEXT_SLOT(34)
-                              HH_TEXT_SLOT(35) HH_TEXT_SLOT(36) HH_TEXT_SLOT(37) HH_TEXT_SLOT(38)
-                                  HH_TEXT_SLOT(39) HH_TEXT_SLOT(40) HH_TEXT_SLOT(41)
-                                      HH_TEXT_SLOT(42) HH_TEXT_SLOT(43) HH_TEXT_SLOT(44)
-                                          HH_TEXT_SLOT(45) HH_TEXT_SLOT(46) HH_TEXT_SLOT(47)
-                                              HH_TEXT_SLOT(48) HH_TEXT_SLOT(49) HH_TEXT_SLOT(50)
-                                                  HH_TEXT_SLOT(51) HH_TEXT_SLOT(52) HH_TEXT_SLOT(53)
-                                                      HH_TEXT_SLOT(54) HH_TEXT_SLOT(55)
-                                                          HH_TEXT_SLOT(56) HH_TEXT_SLOT(57)
-                                                              HH_TEXT_SLOT(58) HH_TEXT_SLOT(59)
-                                                                  HH_TEXT_SLOT(60) HH_TEXT_SLOT(61)
-#undef HH_TEXT_SLOT
-                                                                      static inline std::string
-      NO_translate1;
+  static inline std::string Text1;
+  static inline std::string Text2;
+  static inline std::string Text3;
+  static inline std::string Text4;
+  static inline std::string Text5;
+  static inline std::string Text6;
+  static inline std::string Text7;
+  static inline std::string Text8;
+  static inline std::string Text9;
+  static inline std::string Text10;
+  static inline std::string Text11;
+  static inline std::string Text12;
+  static inline std::string Text13;
+  static inline std::string Text14;
+  static inline std::string Text15;
+  static inline std::string Text16;
+  static inline std::string Text17;
+  static inline std::string Text18;
+  static inline std::string Text19;
+  static inline std::string Text20;
+  static inline std::string Text21;
+  static inline std::string Text22;
+  static inline std::string Text23;
+  static inline std::string Text24;
+  static inline std::string Text25;
+  static inline std::string Text26;
+  static inline std::string Text27;
+  static inline std::string Text28;
+  static inline std::string Text29;
+  static inline std::string Text30;
+  static inline std::string Text31;
+  static inline std::string Text32;
+  static inline std::string Text33;
+  static inline std::string Text34;
+  static inline std::string Text35;
+  static inline std::string Text36;
+  static inline std::string Text37;
+  static inline std::string Text38;
+  static inline std::string Text39;
+  static inline std::string Text40;
+  static inline std::string Text41;
+  static inline std::string Text42;
+  static inline std::string Text43;
+  static inline std::string Text44;
+  static inline std::string Text45;
+  static inline std::string Text46;
+  static inline std::string Text47;
+  static inline std::string Text48;
+  static inline std::string Text49;
+  static inline std::string Text50;
+  static inline std::string Text51;
+  static inline std::string Text52;
+  static inline std::string Text53;
+  static inline std::string Text54;
+  static inline std::string Text55;
+  static inline std::string Text56;
+  static inline std::string Text57;
+  static inline std::string Text58;
+  static inline std::string Text59;
+  static inline std::string Text60;
+  static inline std::string Text61;
+  static inline std::string NO_translate1;
   static inline std::string NO_translate2;
 
   // Slot by index in the table's order (Text1..Text61, NO_translate1, NO_translate2).
