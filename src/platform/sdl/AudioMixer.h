@@ -50,6 +50,10 @@ class AudioMixer : public AudioBackend {
 
   // True when an SDL audio device is open and fed by this mixer.
   bool deviceOpen() const { return device_ != 0; }
+  // True while the device runs (open and not paused).
+  bool devicePlaying() const {
+    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+  }
   // True when the mixer plays through a device or Pull(); false when it fell back to state only.
   bool mixing() const { return !fallback_; }
   // Voices sounding now (source voices and one-shots).
