@@ -100,7 +100,7 @@ std::vector<double> RenderCopy(const Layer& l, int copy, size_t n) {
   double bellPhase[4] = {0, 0, 0, 0};
   double jitter = 0;  // slow random pitch drift of a voice
   BandPass band, formant1, formant2;
-  OnePoleLow low, highSplit;
+  OnePoleLow low, low2, highSplit, voiceWarmth;
   for (size_t s = 0; s < n; ++s) {
     const double t = s / kFs;
     double f = f0 * std::pow(f1 / f0, t / l.length);
@@ -141,11 +141,13 @@ std::vector<double> RenderCopy(const Layer& l, int copy, size_t n) {
         const double glottal = 2 * phase - 1;
         const double src = (1 - l.breath) * glottal + l.breath * rng.Signed();
         x = formant1.Process(src, l.formant1, 6) + 0.6 * formant2.Process(src, l.formant2, 9);
+        // A throat is no hiss generator: take the edge off above the formants.
+        x = voiceWarmth.Process(x, 3000);
         break;
       }
     }
     phase = Wrap(phase + f / kFs);
-    if (l.lowpass > 0) x = low.Process(x, l.lowpass);
+    if (l.lowpass > 0) x = low2.Process(low.Process(x, l.lowpass), l.lowpass);
     if (l.highpass > 0) x -= highSplit.Process(x, l.highpass);
     out[s] = x * Envelope(l, t);
   }

@@ -34,7 +34,7 @@ struct Layer {
   float pitch = 440;       // Hz at the start (tone pitch, noise band centre, voice pitch)
   float pitchEnd = 0;      // Hz at the end (exponential sweep); 0 = no sweep
   float q = 0;             // band-pass resonance for Noise/Crackle/Bell; 0 = unfiltered
-  float lowpass = 0;       // Hz, one-pole low-pass after the source; 0 = off
+  float lowpass = 0;       // Hz, two-pole low-pass after the source; 0 = off
   float highpass = 0;      // Hz, one-pole high-pass after the source; 0 = off
   float vibratoHz = 0;     // pitch wobble rate
   float vibratoDepth = 0;  // pitch wobble, fraction of the pitch
