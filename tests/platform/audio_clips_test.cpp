@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -71,6 +72,8 @@ const SourceClip kSourceClips[] = {
     {"clips/grandpaSteps", true}, {"clips/grannySteps", true}, {"clips/dogSteps", true},
     {"clips/drag", true},         {"clips/radio", true},       {"clips/carEngine", true},
     {"clips/engineStart", false}, {"clips/wind", true},        {"clips/finishTheme", true},
+    {"clips/pickup", false},      {"clips/eating", true},      {"clips/alarm", true},
+    {"clips/glass", false},       {"clips/doorCreak", false},
 };
 
 std::string AssetsDir() {
@@ -120,11 +123,19 @@ TEST(SoundTemplates, EachPlaysItsOwnClipOnceAndRemovesItselfWhenItEnds) {
   }
 }
 
-TEST(SoundTemplates, EachHasAGeneratorRecipe) {
-  std::set<std::string> recipes;
-  for (const auto& r : soundgen::Recipes()) recipes.insert(r.path);
-  for (const std::string path : kTemplatePaths) EXPECT_TRUE(recipes.count(path)) << path;
-  for (const auto& c : kSourceClips) EXPECT_TRUE(recipes.count(c.name)) << c.name;
+TEST(SoundTemplates, EachHasAGeneratorRecipeAndSourceClipsLoopAsTheirSourcesDo) {
+  std::map<std::string, bool> recipes;  // path -> loop
+  for (const auto& r : soundgen::Recipes()) recipes[r.path] = r.loop;
+  for (const std::string path : kTemplatePaths) {
+    ASSERT_TRUE(recipes.count(path)) << path;
+    EXPECT_FALSE(recipes[path]) << path;
+  }
+  for (const auto& c : kSourceClips) {
+    ASSERT_TRUE(recipes.count(c.name)) << c.name;
+    EXPECT_EQ(recipes[c.name], c.loop) << c.name << ": a looped clip needs a seamless recipe";
+  }
+  EXPECT_EQ(recipes.size(), std::size(kTemplatePaths) + std::size(kSourceClips))
+      << "a recipe that no table lists";
 }
 
 TEST(SoundTemplates, LoadWithoutProblemsOnceTheRemovalScriptIsRegistered) {
