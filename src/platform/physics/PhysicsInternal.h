@@ -107,6 +107,9 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> graveyard;  // removed, freed after delivery
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   uint64_t nextSeq = 0;
+  // Added since the last step: their settings may still be filled in after Add<Collider>(), so
+  // casts and moves refresh them first.
+  std::vector<ColliderEntry*> unsettled;
 
   std::vector<TrackedPair> zonePairs;     // sorted: overlaps scripts have been told of
   std::vector<TrackedPair> contactPairs;  // sorted: solid contacts of the last step
@@ -128,6 +131,12 @@ struct PhysicsWorld::Impl {
   // Rebuilds on changed settings, copies a moved object into Bullet.
   void Refresh(ColliderEntry& e);
   void RefreshTree(SceneObject& obj);
+  void SettleNew() {
+    if (unsettled.empty()) return;
+    std::vector<ColliderEntry*> fresh;
+    fresh.swap(unsettled);
+    for (auto* e : fresh) Refresh(*e);
+  }
   btTransform ColliderTransform(const ColliderEntry& e) const;
   BodyEntry* BodyOf(const SceneObject* obj) const;
   ColliderEntry* FirstColliderOf(const SceneObject* obj) const;

@@ -33,6 +33,7 @@ uint32_t PhysicsWorld::MoveMover(CharacterMover& m, const Vec3& motion) {
   auto* e = static_cast<ColliderEntry*>(m.physicsHandle);
   if (!e || !e->co) return kMoverNone;
   Impl& w = *impl_;
+  w.SettleNew();
   w.Refresh(*e);  // follows a teleport, a new radius or height
   SceneObject& obj = *e->object;
 

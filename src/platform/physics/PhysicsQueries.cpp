@@ -66,6 +66,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RayHit& hi
   const float reach = maxDistance < 0 ? kUnlimited : maxDistance;
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction / len * reach);
+  impl_->SettleNew();
   RayCallback cb(from, to, layerMask & ~LayerBit(kLayerHand));
   impl_->world.rayTest(from, to, cb);
   if (!cb.hasHit()) return false;
@@ -83,6 +84,7 @@ bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& dire
   btSphereShape sphere(radius);
   btTransform from = MakeTransform(origin, Quat(1, 0, 0, 0));
   btTransform to = MakeTransform(origin + dir * reach, Quat(1, 0, 0, 0));
+  impl_->SettleNew();
   SweepCallback cb(from.getOrigin(), to.getOrigin(), layerMask & ~LayerBit(kLayerHand));
   impl_->world.convexSweepTest(&sphere, from, to, cb, 0);
   if (!cb.hasHit()) return false;

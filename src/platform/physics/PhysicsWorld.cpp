@@ -69,6 +69,7 @@ ColliderEntry* PhysicsWorld::Impl::AddEntry(Collider& c, CharacterMover* mover) 
   entries.push_back(std::move(owned));
   c.physicsHandle = e;
   Build(*e);
+  unsettled.push_back(e);
   return e;
 }
 
@@ -81,6 +82,7 @@ void PhysicsWorld::Impl::RemoveEntry(ColliderEntry& e) {
   WakeBodiesNear(*e.co);
   Unbuild(e);
   e.alive = false;
+  unsettled.erase(std::remove(unsettled.begin(), unsettled.end(), &e), unsettled.end());
   e.collider->physicsHandle = nullptr;
   auto it =
       std::find_if(entries.begin(), entries.end(), [&](const auto& p) { return p.get() == &e; });
@@ -323,6 +325,7 @@ void PhysicsWorld::SetGravity(const Vec3& g) {
 
 void PhysicsWorld::Step(float dt) {
   Impl& w = *impl_;
+  w.unsettled.clear();
   // Entries may be added or removed by the refresh: walk a snapshot.
   std::vector<ColliderEntry*> snapshot;
   snapshot.reserve(w.entries.size());
