@@ -9,13 +9,19 @@ void NullAudio::Play(AudioSource& s) {
   s.playing_ = true;
   ++playCount;
 }
-void NullAudio::Stop(AudioSource& s) { s.playing_ = false; }
+void NullAudio::Stop(AudioSource& s) {
+  s.playing_ = false;
+}
 void NullAudio::PlayOneShot(AudioSource& s, const std::string&, float) {
   ++s.oneShots_;
   ++playCount;
 }
-void NullAudio::Remove(AudioSource& s) { s.playing_ = false; }
+void NullAudio::Remove(AudioSource& s) {
+  s.playing_ = false;
+}
 void NullAudio::Update(double) {}
-double WavLengthSeconds(const std::string&) { return -1; }
+double WavLengthSeconds(const std::string&) {
+  return -1;
+}
 
 }  // namespace hh

@@ -5,15 +5,21 @@
 
 namespace hh {
 
-void AudioSource::Play() { engine().audio().Play(*this); }
-void AudioSource::Stop() { engine().audio().Stop(*this); }
+void AudioSource::Play() {
+  engine().audio().Play(*this);
+}
+void AudioSource::Stop() {
+  engine().audio().Stop(*this);
+}
 void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale) {
   engine().audio().PlayOneShot(*this, clipName, volume * volumeScale);
 }
 void AudioSource::Attached() {
   if (playOnAwake && object().activeInHierarchy()) Play();
 }
-void AudioSource::Detached() { engine().audio().Remove(*this); }
+void AudioSource::Detached() {
+  engine().audio().Remove(*this);
+}
 void AudioSource::ActiveChanged() {
   if (!object().activeInHierarchy())
     Stop();

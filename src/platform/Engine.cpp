@@ -44,15 +44,19 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 
 Engine::~Engine() {
   // Leave the world in an orderly way so services see every component go.
-  for (auto& o : objects_)
-    if (!o->destroyed_ && !o->parent_) DestroyNow(o.get());
+  ++passDepth_;
+  for (auto* o : AllObjects())
+    if (!o->destroyed_ && !o->parent_) DestroyNow(o);
+  --passDepth_;
   sequences_.clear();
   delayed_.clear();
   scripts_.clear();
   objects_.clear();
 }
 
-void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
+void Engine::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+  audio_ = std::move(backend);
+}
 
 // --- objects
 
@@ -236,7 +240,9 @@ SceneObject* Engine::Instantiate(const std::string& path, const Vec3& position,
   return root;
 }
 
-bool Engine::TemplateExists(const std::string& path) const { return loader_->TemplateExists(path); }
+bool Engine::TemplateExists(const std::string& path) const {
+  return loader_->TemplateExists(path);
+}
 
 // --- scenes
 

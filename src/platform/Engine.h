@@ -40,9 +40,9 @@ class UIElement;
 
 struct EngineConfig {
   std::string assetsDir = HH_DEFAULT_ASSETS_DIR;
-  std::string dataDir;  // "" = DefaultDataDir()
-  uint64_t seed = 0;    // 0 = from the clock
-  bool seeded = false;  // a fixed seed makes the clock-seeded generator reproducible too
+  std::string dataDir;   // "" = DefaultDataDir()
+  uint64_t seed = 0;     // 0 = from the clock
+  bool seeded = false;   // a fixed seed makes the clock-seeded generator reproducible too
   std::string language;  // "" = from the environment
   int screenWidth = 1280;
   int screenHeight = 720;

@@ -47,8 +47,7 @@ UIElement* Engine::UIElementAt(const Vec2& p) const {
   for (auto& o : objects_)
     if (!o->destroyed_ && o->activeInHierarchy_)
       if (auto* c = o->Get<Canvas>()) roots.push_back({c->sortOrder, o.get()});
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](auto& a, auto& b) { return a.first < b.first; });
+  std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& [order, root] : roots) CollectUI(*root, ui);
   const float w = static_cast<float>(device_.screenWidth);
   const float h = static_cast<float>(device_.screenHeight);

@@ -23,9 +23,15 @@ bool GameScript::isActiveAndEnabled() const {
   return enabled_ && object().activeInHierarchy() && !object().destroyed();
 }
 
-const FrameTime& GameScript::time() const { return engine().time(); }
-float GameScript::deltaTime() const { return engine().time().deltaTime; }
-SceneObject* GameScript::Find(const std::string& name) const { return engine().Find(name); }
+const FrameTime& GameScript::time() const {
+  return engine().time();
+}
+float GameScript::deltaTime() const {
+  return engine().time().deltaTime;
+}
+SceneObject* GameScript::Find(const std::string& name) const {
+  return engine().Find(name);
+}
 std::vector<SceneObject*> GameScript::FindAllWithTag(const std::string& tag) const {
   return engine().FindAllWithTag(tag);
 }
@@ -36,10 +42,18 @@ SceneObject* GameScript::Instantiate(const std::string& path, const Vec3& positi
                                      const Quat& rotation) const {
   return engine().Instantiate(path, position, rotation);
 }
-void GameScript::Destroy(SceneObject* obj) const { engine().Destroy(obj); }
-void GameScript::DestroyNow(SceneObject* obj) const { engine().DestroyNow(obj); }
-void GameScript::StartSequence(Sequence seq) { engine().StartSequence(*this, std::move(seq)); }
-void GameScript::StopAllSequences() { engine().StopSequences(*this); }
+void GameScript::Destroy(SceneObject* obj) const {
+  engine().Destroy(obj);
+}
+void GameScript::DestroyNow(SceneObject* obj) const {
+  engine().DestroyNow(obj);
+}
+void GameScript::StartSequence(Sequence seq) {
+  engine().StartSequence(*this, std::move(seq));
+}
+void GameScript::StopAllSequences() {
+  engine().StopSequences(*this);
+}
 void GameScript::Invoke(std::function<void()> op, float seconds) {
   engine().Invoke(*this, std::move(op), seconds);
 }

@@ -11,6 +11,7 @@
 #include "platform/ScriptRegistry.h"
 #include "platform/UI.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavWorld.h"
 #include "platform/physics/PhysicsComponents.h"
 
 namespace hh {
@@ -48,8 +49,7 @@ namespace {
 // Reads the members of one JSON object, refusing unknown keys and wrong types.
 class Fields {
  public:
-  Fields(const json& j, const std::string& object, const std::string& prefix,
-         SceneLoader::Ctx& ctx)
+  Fields(const json& j, const std::string& object, const std::string& prefix, SceneLoader::Ctx& ctx)
       : j_(j), object_(object), prefix_(prefix), ctx_(ctx) {}
 
   bool Ok() const { return ok_; }
@@ -76,7 +76,8 @@ class Fields {
   void Vec(const char* key, V& out) {
     auto it = Take(key);
     if (!it) return;
-    if (!it->is_array() || it->size() != N) return Bad(key, "expected " + std::to_string(N) + " numbers");
+    if (!it->is_array() || it->size() != N)
+      return Bad(key, "expected " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
       if (!(*it)[i].is_number()) return Bad(key, "expected " + std::to_string(N) + " numbers");
       out[i] = (*it)[i].template get<float>();
@@ -126,8 +127,10 @@ class Fields {
 
 bool ParseCollider(Fields& f, Collider& c) {
   f.Enum("shape", c.shape,
-         {{"box", ColliderShape::Box}, {"sphere", ColliderShape::Sphere},
-          {"capsule", ColliderShape::Capsule}, {"mesh", ColliderShape::Mesh}});
+         {{"box", ColliderShape::Box},
+          {"sphere", ColliderShape::Sphere},
+          {"capsule", ColliderShape::Capsule},
+          {"mesh", ColliderShape::Mesh}});
   f.Vec<3>("center", c.center);
   f.Vec<3>("size", c.size);
   f.Num("radius", c.radius);
@@ -405,7 +408,8 @@ bool SceneLoader::ApplyComponents(SceneObject& obj, const json& comps, Ctx& ctx)
     } else if (kind == "animator") {
       auto* a = obj.Add<Animator>();
       if (auto* params = f.Take("params")) {
-        if (!params->is_array()) return ctx.Fail(on, "components.animator.params", "expected names");
+        if (!params->is_array())
+          return ctx.Fail(on, "components.animator.params", "expected names");
         for (auto& p : *params) {
           if (!p.is_string()) return ctx.Fail(on, "components.animator.params", "expected names");
           a->params[p.get<std::string>()] = false;
@@ -431,7 +435,8 @@ bool SceneLoader::ApplyComponents(SceneObject& obj, const json& comps, Ctx& ctx)
       f.Bool("enabled", cam->enabled);
       cam->background = ReadColor(f.Take("background"), f, "background", cam->background);
       if (auto* mask = f.Take("cullingMask")) {
-        if (!mask->is_array()) return ctx.Fail(on, "components.camera.cullingMask", "expected layer numbers");
+        if (!mask->is_array())
+          return ctx.Fail(on, "components.camera.cullingMask", "expected layer numbers");
         cam->cullingMask = 0;
         for (auto& l : *mask) {
           if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() > 31)
@@ -443,7 +448,8 @@ bool SceneLoader::ApplyComponents(SceneObject& obj, const json& comps, Ctx& ctx)
     } else if (kind == "light") {
       auto* l = obj.Add<Light>();
       f.Enum("type", l->type,
-             {{"directional", LightType::Directional}, {"point", LightType::Point},
+             {{"directional", LightType::Directional},
+              {"point", LightType::Point},
               {"spot", LightType::Spot}});
       l->color = ReadColor(f.Take("color"), f, "color", l->color);
       f.Num("intensity", l->intensity);
@@ -454,9 +460,12 @@ bool SceneLoader::ApplyComponents(SceneObject& obj, const json& comps, Ctx& ctx)
     } else if (kind == "mesh") {
       auto* m = obj.Add<MeshRenderer>();
       f.Enum("shape", m->shape,
-             {{"box", MeshShape::Box}, {"cylinder", MeshShape::Cylinder},
-              {"sphere", MeshShape::Sphere}, {"capsule", MeshShape::Capsule},
-              {"ramp", MeshShape::Ramp}, {"plane", MeshShape::Plane},
+             {{"box", MeshShape::Box},
+              {"cylinder", MeshShape::Cylinder},
+              {"sphere", MeshShape::Sphere},
+              {"capsule", MeshShape::Capsule},
+              {"ramp", MeshShape::Ramp},
+              {"plane", MeshShape::Plane},
               {"figure", MeshShape::Figure}});
       m->color = ReadColor(f.Take("color"), f, "color", m->color);
       f.Str("texture", m->texture);
@@ -475,8 +484,11 @@ bool SceneLoader::ApplyComponents(SceneObject& obj, const json& comps, Ctx& ctx)
     } else if (kind == "ui") {
       auto* u = obj.Add<UIElement>();
       f.Enum("kind", u->kind,
-             {{"panel", UIKind::Panel}, {"image", UIKind::Image}, {"label", UIKind::Label},
-              {"button", UIKind::Button}, {"stick", UIKind::Stick},
+             {{"panel", UIKind::Panel},
+              {"image", UIKind::Image},
+              {"label", UIKind::Label},
+              {"button", UIKind::Button},
+              {"stick", UIKind::Stick},
               {"lookField", UIKind::LookField}});
       f.Vec<2>("anchorMin", u->anchorMin);
       f.Vec<2>("anchorMax", u->anchorMax);
@@ -495,9 +507,9 @@ bool SceneLoader::ApplyComponents(SceneObject& obj, const json& comps, Ctx& ctx)
       f.Str("text", u->text);
       f.Num("fontSize", u->fontSize);
       u->textColor = ReadColor(f.Take("textColor"), f, "textColor", u->textColor);
-      f.Enum("align", u->align,
-             {{"left", TextAlign::Left}, {"center", TextAlign::Center},
-              {"right", TextAlign::Right}});
+      f.Enum(
+          "align", u->align,
+          {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
       f.Bool("raycastTarget", u->raycastTarget);
       f.Bool("interactable", u->interactable);
       if (auto* clicks = f.Take("onClick")) {
@@ -538,7 +550,8 @@ bool SceneLoader::ApplyScripts(SceneObject& obj, const json& scripts, Ctx& ctx) 
     auto script = ScriptRegistry::Global().Make(type);
     GameScript* raw = script.get();
     if (auto it = s.find("fields"); it != s.end()) {
-      if (!it->is_object()) return ctx.Fail(on, "scripts." + type + ".fields", "expected an object");
+      if (!it->is_object())
+        return ctx.Fail(on, "scripts." + type + ".fields", "expected an object");
       for (auto f = it->begin(); f != it->end(); ++f) {
         const FieldInfo* fi = t->FindField(f.key());
         const std::string key = "scripts." + type + ".fields." + f.key();
@@ -566,7 +579,8 @@ bool SceneLoader::ResolveDeferred(Ctx& ctx) {
   for (auto& d : ctx.deferred) {
     std::string err;
     if (!d.field->set(*d.script, d.value, err, resolve))
-      return ctx.Fail(d.object, "scripts." + d.script->typeName() + ".fields." + d.field->name, err);
+      return ctx.Fail(d.object, "scripts." + d.script->typeName() + ".fields." + d.field->name,
+                      err);
   }
   for (auto& b : ctx.bindings) {
     for (auto& binding : b.element->onClick) {
@@ -578,8 +592,9 @@ bool SceneLoader::ResolveDeferred(Ctx& ctx) {
         if (const ScriptType* t = ScriptRegistry::Global().Find(s->typeName()))
           if (t->operations.count(binding.operation)) found = true;
       if (!found)
-        return ctx.Fail(b.object, key,
-                        "unknown operation '" + binding.operation + "' on '" + binding.target + "'");
+        return ctx.Fail(
+            b.object, key,
+            "unknown operation '" + binding.operation + "' on '" + binding.target + "'");
       binding.resolved = target->ref();
     }
   }
@@ -591,9 +606,9 @@ bool SceneLoader::ResolveDeferred(Ctx& ctx) {
       if (const ScriptType* t = ScriptRegistry::Global().Find(s->typeName()))
         for (auto& n : t->finds)
           if (counts[n] > 1)
-            return ctx.Fail(n, "name",
-                            "two objects are named '" + n + "', which " + t->name +
-                                " looks up by name");
+            return ctx.Fail(
+                n, "name",
+                "two objects are named '" + n + "', which " + t->name + " looks up by name");
   return true;
 }
 

@@ -45,8 +45,10 @@ class SceneLoader {
   std::vector<std::string> ValidateScene(const std::string& name);
   std::vector<std::string> ValidateTemplate(const std::string& path);
 
- private:
+  // The state of one build (public so the file's helpers can report through it).
   struct Ctx;
+
+ private:
   SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, Ctx& ctx, int depth);
   bool ApplyComponents(SceneObject& obj, const nlohmann::json& comps, Ctx& ctx);
   bool ApplyScripts(SceneObject& obj, const nlohmann::json& scripts, Ctx& ctx);

@@ -7,13 +7,19 @@
 
 namespace hh {
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const {
+  return object_->engine();
+}
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), id_(engine.NextObjectId()), name_(std::move(name)),
+    : engine_(&engine),
+      id_(engine.NextObjectId()),
+      name_(std::move(name)),
       slot_(std::make_shared<SceneObject*>(this)) {}
 
-SceneObject::~SceneObject() { *slot_ = nullptr; }
+SceneObject::~SceneObject() {
+  *slot_ = nullptr;
+}
 
 void SceneObject::SetName(const std::string& name) {
   if (name == name_) return;
@@ -37,7 +43,9 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
   for (auto* c : children_) c->UpdateActiveInHierarchy(now, notify);
 }
 
-void SceneObject::MarkPlacementChanged() { ++placementVersion_; }
+void SceneObject::MarkPlacementChanged() {
+  ++placementVersion_;
+}
 
 uint64_t SceneObject::placementVersion() const {
   uint64_t v = 0;

@@ -21,8 +21,8 @@ void CheckBuilt(Engine& engine, const std::vector<std::unique_ptr<SceneObject>>&
     if (auto* a = o->Get<AudioSource>(); a && !a->clip.empty()) {
       std::error_code ec;
       if (!std::filesystem::is_regular_file(sounds + a->clip + ".wav", ec))
-        problems.push_back(file + ": object '" + o->name() + "': key 'components.audio.clip': no clip '" +
-                           a->clip + "' in sounds/");
+        problems.push_back(file + ": object '" + o->name() +
+                           "': key 'components.audio.clip': no clip '" + a->clip + "' in sounds/");
     }
     for (auto* s : o->scripts()) {
       const ScriptType* t = ScriptRegistry::Global().Find(s->typeName());

@@ -6,15 +6,24 @@ namespace hh {
 
 const char* FieldTypeName(FieldType t) {
   switch (t) {
-    case FieldType::Bool: return "a boolean";
-    case FieldType::Int: return "an integer";
-    case FieldType::Float: return "a number";
-    case FieldType::String: return "a string";
-    case FieldType::Vec2: return "an array of 2 numbers";
-    case FieldType::Vec3: return "an array of 3 numbers";
-    case FieldType::Color: return "an array of 4 numbers";
-    case FieldType::StringList: return "an array of strings";
-    case FieldType::Object: return "the name of an object";
+    case FieldType::Bool:
+      return "a boolean";
+    case FieldType::Int:
+      return "an integer";
+    case FieldType::Float:
+      return "a number";
+    case FieldType::String:
+      return "a string";
+    case FieldType::Vec2:
+      return "an array of 2 numbers";
+    case FieldType::Vec3:
+      return "an array of 3 numbers";
+    case FieldType::Color:
+      return "an array of 4 numbers";
+    case FieldType::StringList:
+      return "an array of strings";
+    case FieldType::Object:
+      return "the name of an object";
   }
   return "?";
 }
@@ -123,10 +132,14 @@ bool ReadFieldValue(FieldType type, const nlohmann::json& j, void* out, std::str
 
 nlohmann::json WriteFieldValue(FieldType type, const void* in) {
   switch (type) {
-    case FieldType::Bool: return *static_cast<const bool*>(in);
-    case FieldType::Int: return *static_cast<const int*>(in);
-    case FieldType::Float: return *static_cast<const float*>(in);
-    case FieldType::String: return *static_cast<const std::string*>(in);
+    case FieldType::Bool:
+      return *static_cast<const bool*>(in);
+    case FieldType::Int:
+      return *static_cast<const int*>(in);
+    case FieldType::Float:
+      return *static_cast<const float*>(in);
+    case FieldType::String:
+      return *static_cast<const std::string*>(in);
     case FieldType::Vec2: {
       auto v = *static_cast<const Vec2*>(in);
       return {v.x, v.y};
@@ -139,7 +152,8 @@ nlohmann::json WriteFieldValue(FieldType type, const void* in) {
       auto v = *static_cast<const Vec4*>(in);
       return {v.x, v.y, v.z, v.w};
     }
-    case FieldType::StringList: return *static_cast<const std::vector<std::string>*>(in);
+    case FieldType::StringList:
+      return *static_cast<const std::vector<std::string>*>(in);
     case FieldType::Object: {
       auto* o = static_cast<const ObjectRef*>(in)->get();
       return o ? nlohmann::json(o->name()) : nlohmann::json(nullptr);

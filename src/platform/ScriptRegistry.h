@@ -160,8 +160,8 @@ ScriptBuilder<T>& ScriptBuilder<T>::Field(const std::string& name, V T::*member)
 
 }  // namespace hh
 
-#define HH_SCRIPT(T)                                                         \
-  static void hh_describe_##T(::hh::ScriptBuilder<T>& r);                    \
-  [[maybe_unused]] static const bool hh_registered_##T =                    \
-      ::hh::ScriptRegistry::Global().Add<T>(#T, &hh_describe_##T);           \
+#define HH_SCRIPT(T)                                               \
+  static void hh_describe_##T(::hh::ScriptBuilder<T>& r);          \
+  [[maybe_unused]] static const bool hh_registered_##T =           \
+      ::hh::ScriptRegistry::Global().Add<T>(#T, &hh_describe_##T); \
   static void hh_describe_##T([[maybe_unused]] ::hh::ScriptBuilder<T>& r)

@@ -4,7 +4,9 @@
 
 namespace hh {
 
-bool UIElement::visible() const { return object().activeInHierarchy(); }
+bool UIElement::visible() const {
+  return object().activeInHierarchy();
+}
 
 float UILayout::Scale(float screenW, float screenH) {
   (void)screenW;

@@ -43,8 +43,10 @@ bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::s
       return true;
     };
     static const std::pair<const char*, InputEvent::Kind> kinds[] = {
-        {"stick", InputEvent::Kind::Stick},   {"look", InputEvent::Kind::Look},
-        {"press", InputEvent::Kind::Press},   {"move", InputEvent::Kind::Move},
+        {"stick", InputEvent::Kind::Stick},
+        {"look", InputEvent::Kind::Look},
+        {"press", InputEvent::Kind::Press},
+        {"move", InputEvent::Kind::Move},
         {"release", InputEvent::Kind::Release}};
     bool known = false;
     for (auto& [key, kind] : kinds)
@@ -67,7 +69,8 @@ bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::s
       ev.value = e["value"].get<float>();
       known = true;
     }
-    if (!known) return fail("events", "expected one of stick, look, press, move, release, button, axis");
+    if (!known)
+      return fail("events", "expected one of stick, look, press, move, release, button, axis");
     events_.push_back(ev);
     ++index;
   }
@@ -85,14 +88,24 @@ void InputScript::Feed(Engine& engine, double now) {
         in.stickOverride = true;
         in.stickValue = e.vec;
         break;
-      case InputEvent::Kind::Look: in.lookDelta += e.vec; break;
-      case InputEvent::Kind::Press: in.Push({e.id, PointerPhase::Down, e.vec}); break;
-      case InputEvent::Kind::Move: in.Push({e.id, PointerPhase::Move, e.vec}); break;
-      case InputEvent::Kind::Release: in.Push({e.id, PointerPhase::Up, e.vec}); break;
+      case InputEvent::Kind::Look:
+        in.lookDelta += e.vec;
+        break;
+      case InputEvent::Kind::Press:
+        in.Push({e.id, PointerPhase::Down, e.vec});
+        break;
+      case InputEvent::Kind::Move:
+        in.Push({e.id, PointerPhase::Move, e.vec});
+        break;
+      case InputEvent::Kind::Release:
+        in.Push({e.id, PointerPhase::Up, e.vec});
+        break;
       case InputEvent::Kind::Button:
         if (!engine.PressButton(e.name)) engine.Log("input: no button '" + e.name + "'");
         break;
-      case InputEvent::Kind::Axis: in.SetAxis(e.name, e.value); break;
+      case InputEvent::Kind::Axis:
+        in.SetAxis(e.name, e.value);
+        break;
     }
   }
 }

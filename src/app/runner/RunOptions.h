@@ -8,8 +8,8 @@ namespace hh {
 
 struct RunOptions {
   bool headless = false;
-  std::string scene;       // scene name, or a path to a scene .json file; "" = build position 0
-  long frames = 600;       // headless: frames to run; client: -1 = until quit
+  std::string scene;        // scene name, or a path to a scene .json file; "" = build position 0
+  long frames = 600;        // headless: frames to run; client: -1 = until quit
   float dt = 1.0f / 60.0f;  // fixed frame time of the headless runner, seconds
   uint64_t seed = 0;
   bool seeded = false;

@@ -1,6 +1,7 @@
 // Placeholder until the Bullet world lands: nothing collides, casts hit nothing.
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/SceneObject.h"
 #include "platform/physics/PhysicsComponents.h"
 
 namespace hh {
@@ -11,10 +12,16 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
-Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
-void PhysicsWorld::SetGravity(const Vec3& g) { impl_->gravity = g; }
+Vec3 PhysicsWorld::gravity() const {
+  return impl_->gravity;
+}
+void PhysicsWorld::SetGravity(const Vec3& g) {
+  impl_->gravity = g;
+}
 void PhysicsWorld::Step(float) {}
-bool PhysicsWorld::Raycast(const Vec3&, const Vec3&, RayHit&, float, uint32_t) const { return false; }
+bool PhysicsWorld::Raycast(const Vec3&, const Vec3&, RayHit&, float, uint32_t) const {
+  return false;
+}
 bool PhysicsWorld::SphereCast(const Vec3&, float, const Vec3&, RayHit&, float, uint32_t) const {
   return false;
 }
