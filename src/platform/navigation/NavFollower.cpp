@@ -12,7 +12,9 @@
 namespace hh {
 namespace {
 
-Vec3 ToVec(const float* v) { return Vec3{v[0], v[1], v[2]}; }
+Vec3 ToVec(const float* v) {
+  return Vec3{v[0], v[1], v[2]};
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ NavFollower::NavFollower(NavAgent& agent) : agent_(agent) {
   AcceptObjectPlacement();
 }
 
-Vec3 NavFollower::position() const { return ToVec(corridor_.getPos()); }
+Vec3 NavFollower::position() const {
+  return ToVec(corridor_.getPos());
+}
 
 bool NavFollower::Snap(dtNavMeshQuery& query, const Vec3& p) {
   const dtQueryFilter filter = MakeNavFilter(agent_.excludeAreas);

@@ -1,6 +1,7 @@
 #include "platform/navigation/NavGeometry.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/SceneObject.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -22,7 +23,9 @@ void AppendBoxTriangles(const Mat4& m, const Vec3& center, const Vec3& size,
   const Vec3 half = size * 0.5f;
   Vec3 c[8];
   for (int i = 0; i < 8; ++i) c[i] = Corner(m, center, half, i);
-  // Two triangles per face; the winding does not matter to the voxeliser, only the slope.
+  const Vec3 mid = Vec3(m * Vec4(center, 1.0f));
+  // Two triangles per face. Recast reads the slope from the winding (normal = (b - a) x (c - a)),
+  // so every face is wound to point out of the box, whatever the matrix does (mirrors too).
   static const int kFaces[6][4] = {
       {0, 2, 6, 4},  // -x
       {1, 5, 7, 3},  // +x
@@ -32,7 +35,13 @@ void AppendBoxTriangles(const Mat4& m, const Vec3& center, const Vec3& size,
       {4, 6, 7, 5},  // +z
   };
   for (const auto& f : kFaces) {
-    out.insert(out.end(), {c[f[0]], c[f[1]], c[f[2]], c[f[0]], c[f[2]], c[f[3]]});
+    const Vec3 faceMid = (c[f[0]] + c[f[2]]) * 0.5f;
+    const Vec3 n = glm::cross(c[f[1]] - c[f[0]], c[f[2]] - c[f[0]]);
+    if (glm::dot(n, faceMid - mid) >= 0) {
+      out.insert(out.end(), {c[f[0]], c[f[1]], c[f[2]], c[f[0]], c[f[2]], c[f[3]]});
+    } else {
+      out.insert(out.end(), {c[f[0]], c[f[2]], c[f[1]], c[f[0]], c[f[3]], c[f[2]]});
+    }
   }
 }
 
@@ -52,8 +61,13 @@ void AppendColliderTriangles(const Collider& collider, std::vector<Vec3>& out) {
     }
     case ColliderShape::Mesh:
       out.reserve(out.size() + collider.triangles.size());
-      for (size_t i = 0; i + 2 < collider.triangles.size(); i += 3)
-        for (size_t k = 0; k < 3; ++k) out.push_back(Vec3(m * Vec4(collider.triangles[i + k], 1)));
+      for (size_t i = 0; i + 2 < collider.triangles.size(); i += 3) {
+        Vec3 t[3];
+        for (int k = 0; k < 3; ++k) t[k] = Vec3(m * Vec4(collider.triangles[i + k], 1.0f));
+        // A floor mesh is walked on from above: face every triangle up, whatever its winding.
+        if (glm::cross(t[1] - t[0], t[2] - t[0]).y < 0) std::swap(t[1], t[2]);
+        out.insert(out.end(), {t[0], t[1], t[2]});
+      }
       break;
   }
 }

@@ -2,7 +2,8 @@
 //
 // Every shape becomes plain triangles (three vertices each, metres): a box its 12 faces, a mesh
 // its own triangles; spheres and capsules are approximated by the box around them, which is
-// close enough for walls and furniture at a 0.2 m voxel size.
+// close enough for walls and furniture at a 0.2 m voxel size. Recast reads a triangle's slope
+// from its winding, so box faces point outwards and mesh triangles point up.
 #pragma once
 
 #include <vector>

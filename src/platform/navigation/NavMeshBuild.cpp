@@ -77,10 +77,11 @@ unsigned short NavExcludeFlags(unsigned excludeAreas) {
   return flags;
 }
 
-void DtNavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void DtNavMeshDeleter::operator()(dtNavMesh* mesh) const {
+  dtFreeNavMesh(mesh);
+}
 
-NavMeshPtr BuildNavMesh(const NavBuildInput& input, const NavBuildSettings& s,
-                        std::string* error) {
+NavMeshPtr BuildNavMesh(const NavBuildInput& input, const NavBuildSettings& s, std::string* error) {
   if (input.walkableTriangles.size() < 3) return Fail(error, "no walkable triangles");
 
   rcConfig cfg{};
@@ -102,8 +103,8 @@ NavMeshPtr BuildNavMesh(const NavBuildInput& input, const NavBuildSettings& s,
 
   rcContext ctx(false);
   std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
-                                     cfg.cs, cfg.ch))
+  if (!solid ||
+      !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
     return Fail(error, "heightfield");
 
   Soup walk;
@@ -117,12 +118,14 @@ NavMeshPtr BuildNavMesh(const NavBuildInput& input, const NavBuildSettings& s,
   Soup block;
   block.Add(input.obstacleTriangles);
   block.areas.assign(block.triCount(), RC_NULL_AREA);
+  // No merge threshold for obstacles: an obstacle top even one voxel above the floor stays
+  // unwalkable (with the climb as threshold a low crate would become a step).
   if (block.triCount() > 0 &&
       !rcRasterizeTriangles(&ctx, block.verts.data(), block.vertCount(), block.tris.data(),
-                            block.areas.data(), block.triCount(), *solid, cfg.walkableClimb))
+                            block.areas.data(), block.triCount(), *solid, 0))
     return Fail(error, "rasterise obstacles");
 
-  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+  // No rcFilterLowHangingWalkableObstacles: it would turn a low obstacle's top into a step.
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 

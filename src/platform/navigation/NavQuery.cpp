@@ -26,8 +26,8 @@ bool NavFindPath(const dtNavMeshQuery& query, dtPolyRef startRef, const Vec3& st
                  dtPolyRef endRef, const Vec3& end, const dtQueryFilter& filter, NavPlan& plan) {
   plan.polys.resize(kNavMaxPathPolys);
   int n = 0;
-  const dtStatus st = query.findPath(startRef, endRef, &start.x, &end.x, &filter,
-                                     plan.polys.data(), &n, kNavMaxPathPolys);
+  const dtStatus st = query.findPath(startRef, endRef, &start.x, &end.x, &filter, plan.polys.data(),
+                                     &n, kNavMaxPathPolys);
   if (dtStatusFailed(st) || n == 0) {
     plan.polys.clear();
     return false;

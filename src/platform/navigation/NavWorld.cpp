@@ -20,7 +20,8 @@ struct QueryFree {
   void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 };
 
-constexpr int kQueryNodes = 2048;  // A* node pool: enough for a house and its yard
+constexpr int kQueryNodes = 2048;       // A* node pool: enough for a house and its yard
+constexpr float kGoalTolerance = 0.5f;  // metres between a goal and the floor it snaps to
 
 }  // namespace
 
@@ -54,7 +55,9 @@ struct NavWorld::Impl {
 NavWorld::NavWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {}
 NavWorld::~NavWorld() = default;
 
-bool NavWorld::ready() const { return impl_->query != nullptr; }
+bool NavWorld::ready() const {
+  return impl_->query != nullptr;
+}
 
 void NavWorld::Clear() {
   impl_->query.reset();
@@ -92,8 +95,8 @@ bool NavWorld::BuildFromScene(const NavBuildSettings& settings) {
     for (const auto& c : obj->components()) {
       if (auto* col = dynamic_cast<const Collider*>(c.get())) {
         if (!obj->isStatic || !col->enabled() || col->nav == NavUse::None) continue;
-        AppendColliderTriangles(*col, col->nav == NavUse::Walkable ? input.walkableTriangles
-                                                                    : input.obstacleTriangles);
+        AppendColliderTriangles(
+            *col, col->nav == NavUse::Walkable ? input.walkableTriangles : input.obstacleTriangles);
       } else if (auto* area = dynamic_cast<const NavArea*>(c.get())) {
         NavBuildInput::Area box;
         BoxWorldBounds(obj->worldMatrix(), area->center, area->size, box.min, box.max);
@@ -136,6 +139,8 @@ bool NavWorld::PathExists(const Vec3& from, const Vec3& to, unsigned excludeArea
   if (!NavNearest(*impl_->query, from, filter, a, pa) ||
       !NavNearest(*impl_->query, to, filter, b, pb))
     return false;
+  // A goal in a refused area snaps to the nearest allowed floor, which is not the goal.
+  if (glm::length(Vec2{pb.x - to.x, pb.z - to.z}) > kGoalTolerance) return false;
   NavPlan plan;
   return NavFindPath(*impl_->query, a, pa, b, pb, filter, plan) && !plan.partial;
 }
