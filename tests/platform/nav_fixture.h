@@ -65,6 +65,7 @@ inline float Flat(const Vec3& a, const Vec3& b) {
   return glm::length(Vec2{a.x - b.x, a.z - b.z});
 }
 
+// Inside the box seen from above, by more than `shrink` metres (negative: a margin around it).
 inline bool InsideXZ(const Vec3& p, const Vec3& min, const Vec3& max, float shrink) {
   return p.x > min.x + shrink && p.x < max.x - shrink && p.z > min.z + shrink &&
          p.z < max.z - shrink;
