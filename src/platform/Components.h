@@ -69,7 +69,7 @@ class Light : public Component {
   LightType type = LightType::Point;
   Color color{1, 1, 1, 1};
   float intensity = 1.0f;
-  float range = 10.0f;     // metres
+  float range = 10.0f;      // metres
   float spotAngle = 45.0f;  // degrees, full cone
   bool enabled = true;
 };

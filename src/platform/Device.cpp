@@ -10,10 +10,10 @@ std::string Device::LanguageFromLocale(const std::string& locale) {
     return "English";
   const std::string code = locale.substr(0, locale.find_first_of("_.@-"));
   static const std::map<std::string, std::string> names = {
-      {"en", "English"},  {"ru", "Russian"},   {"de", "German"},  {"tr", "Turkish"},
-      {"es", "Spanish"},  {"ja", "Japanese"},  {"fr", "French"},  {"it", "Italian"},
+      {"en", "English"},    {"ru", "Russian"},   {"de", "German"}, {"tr", "Turkish"},
+      {"es", "Spanish"},    {"ja", "Japanese"},  {"fr", "French"}, {"it", "Italian"},
       {"pt", "Portuguese"}, {"uk", "Ukrainian"}, {"pl", "Polish"}, {"zh", "Chinese"},
-      {"ko", "Korean"},   {"nl", "Dutch"},
+      {"ko", "Korean"},     {"nl", "Dutch"},
   };
   auto it = names.find(code);
   return it != names.end() ? it->second : code;

@@ -40,9 +40,9 @@ class UIElement;
 
 struct EngineConfig {
   std::string assetsDir = HH_DEFAULT_ASSETS_DIR;
-  std::string dataDir;  // "" = DefaultDataDir()
-  uint64_t seed = 0;    // 0 = from the clock
-  bool seeded = false;  // a fixed seed makes the clock-seeded generator reproducible too
+  std::string dataDir;   // "" = DefaultDataDir()
+  uint64_t seed = 0;     // 0 = from the clock
+  bool seeded = false;   // a fixed seed makes the clock-seeded generator reproducible too
   std::string language;  // "" = from the environment
   int screenWidth = 1280;
   int screenHeight = 720;
@@ -60,8 +60,9 @@ class Engine {
   // --- objects
   // A new, empty object in the world (active). Its components may be added right after.
   SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
-  // Puts a detached object tree made by the scene loader into the world: OnCreated, OnEnabled.
-  void AddToWorld(std::unique_ptr<SceneObject> root);
+  // Puts objects made off-world by the scene loader (parents before children) into the world:
+  // components attach, then scripts get OnCreated and OnEnabled.
+  void AddToWorld(std::vector<std::unique_ptr<SceneObject>> objects);
   // First object of that name that is active in the hierarchy, or null.
   SceneObject* Find(const std::string& name) const;
   // First object of that name, active or not, or null.
@@ -92,6 +93,8 @@ class Engine {
   bool LoadSceneJson(const nlohmann::json& scene, const std::string& file, std::string* error);
   const std::string& activeSceneName() const { return activeScene_; }
   int activeSceneIndex() const;
+  // The error of the last failed scene load ("" when none); the runner exits non-zero on it.
+  std::string lastLoadError;
   // Called after every scene load with the new scene's name.
   std::function<void(const std::string&)> onSceneLoaded;
   SceneLoader& loader() { return *loader_; }
@@ -137,6 +140,11 @@ class Engine {
   // Calls a registered operation of a script on an object. False when there is none.
   bool CallOperation(SceneObject& target, const std::string& operation);
 
+  // --- rendering (the client sets onRender; it draws the world, then calls DrawOverlays)
+  std::function<void()> onRender;
+  // Runs every active script's OnOverlayDraw (inside the renderer's immediate-mode frame).
+  void DrawOverlays();
+
   // --- sequences and delayed calls (GameScript forwards here)
   void StartSequence(GameScript& owner, Sequence seq);
   void StopSequences(GameScript& owner);
@@ -164,27 +172,29 @@ class Engine {
     GameScript* script;
     Sequence seq;
     long startFrame;
+    bool stopped = false;
   };
   struct Delayed {
     ObjectRef owner;
-    GameScript* script;
     std::function<void()> op;
     float seconds;
+    long startFrame;
+    bool done = false;
   };
 
-  void EnterWorld(SceneObject& obj);
   void ProcessInput();
+  void HandlePointer(const PointerEvent& e);
+  void FeedStick();
   void FixedSteps();
-  void RunFirstFrames();
   template <class F>
   void ForEachScript(F&& f);
-  void FlushPending();
   void RunSequences();
+  void RunDelayed();
   void FinishDestroy();
-  void Unload(SceneObject& obj);
   void DoSceneLoad();
   void UnloadScene();
   void FreeDead();
+  void CollectUI(SceneObject& obj, std::vector<UIElement*>& out) const;
 
   EngineConfig config_;
   std::string dataDir_;
@@ -203,17 +213,17 @@ class Engine {
   std::unique_ptr<NavWorld> nav_;
   std::unique_ptr<SceneLoader> loader_;
 
+  // Every object in the world in creation order; destroyed ones stay until no pass runs.
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<std::unique_ptr<SceneObject>> dead_;  // freed after the current pass
+  bool anyDead_ = false;
   std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
-  std::vector<GameScript*> scripts_;  // scripts of live objects, in attach order
-  std::vector<GameScript*> pendingScripts_;
+  // Scripts of live objects, in attach order. A pass walks the entries that existed when it
+  // began; scripts added during it join at the end.
+  std::vector<GameScript*> scripts_;
   int passDepth_ = 0;
   std::vector<ObjectRef> destroyQueue_;
-  std::vector<Running> sequences_;
-  std::vector<Running> pendingSequences_;
-  std::vector<Delayed> delayed_;
-  std::vector<Delayed> pendingDelayed_;
+  std::vector<std::unique_ptr<Running>> sequences_;
+  std::vector<std::unique_ptr<Delayed>> delayed_;
   uint64_t lastObjectId_ = 0;
 
   std::vector<std::string> buildList_;
@@ -224,7 +234,6 @@ class Engine {
   struct PointerState {
     ObjectRef tapObject;
     ObjectRef uiObject;
-    bool onStick = false;
     Vec2 last{0};
   };
   std::unordered_map<int, PointerState> pointers_;

@@ -12,7 +12,7 @@ class SceneObject;
 struct Contact {
   Collider* other = nullptr;
   Vec3 point{0};
-  Vec3 normal{0};          // pointing from the other collider towards this one
+  Vec3 normal{0};            // pointing from the other collider towards this one
   Vec3 relativeVelocity{0};  // metres per second
 };
 

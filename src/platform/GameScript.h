@@ -55,7 +55,8 @@ class GameScript : public Component {
   // Copies of resource templates ("UI/infobox", "Sound/SoundPut"); null when the template is
   // missing (the error is logged).
   SceneObject* Instantiate(const std::string& path) const;
-  SceneObject* Instantiate(const std::string& path, const Vec3& position, const Quat& rotation) const;
+  SceneObject* Instantiate(const std::string& path, const Vec3& position,
+                           const Quat& rotation) const;
   // Destroy at the end of the frame, or now.
   void Destroy(SceneObject* obj) const;
   void DestroyNow(SceneObject* obj) const;

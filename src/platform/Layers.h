@@ -13,10 +13,12 @@ enum Layer : int {
   kLayerHand = 9,        // the held object drawn by the hand camera; no colliders
 };
 
-inline constexpr uint32_t LayerBit(int layer) { return 1u << layer; }
+inline constexpr uint32_t LayerBit(int layer) {
+  return 1u << layer;
+}
 inline constexpr uint32_t kAllLayers = 0xffffffffu;
 // What ray casts see unless told otherwise.
-inline constexpr uint32_t kRaycastLayers =
-    kAllLayers & ~LayerBit(kLayerIgnoreRaycast) & ~LayerBit(kLayerPlayerBody) & ~LayerBit(kLayerHand);
+inline constexpr uint32_t kRaycastLayers = kAllLayers & ~LayerBit(kLayerIgnoreRaycast) &
+                                           ~LayerBit(kLayerPlayerBody) & ~LayerBit(kLayerHand);
 
 }  // namespace hh

@@ -30,8 +30,9 @@ class SceneLoader {
   // Builds a scene's objects off-world; nothing is added on error.
   bool BuildScene(const nlohmann::json& scene, const std::string& file,
                   std::vector<std::unique_ptr<SceneObject>>& out, std::string& error);
-  // Builds a copy of a template off-world.
-  std::unique_ptr<SceneObject> BuildTemplate(const std::string& path, std::string& error);
+  // Builds a copy of a template off-world; out[0] is its root.
+  bool BuildTemplate(const std::string& path, std::vector<std::unique_ptr<SceneObject>>& out,
+                     std::string& error);
 
   // Parsed file contents, cached. Paths are relative to the assets folder.
   const nlohmann::json* TemplateJson(const std::string& path, std::string& error);
@@ -44,9 +45,11 @@ class SceneLoader {
   std::vector<std::string> ValidateScene(const std::string& name);
   std::vector<std::string> ValidateTemplate(const std::string& path);
 
- private:
+  // The state of one build (public so the file's helpers can report through it).
   struct Ctx;
-  std::unique_ptr<SceneObject> BuildObject(const nlohmann::json& j, Ctx& ctx, int depth);
+
+ private:
+  SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, Ctx& ctx, int depth);
   bool ApplyComponents(SceneObject& obj, const nlohmann::json& comps, Ctx& ctx);
   bool ApplyScripts(SceneObject& obj, const nlohmann::json& scripts, Ctx& ctx);
   bool ResolveDeferred(Ctx& ctx);

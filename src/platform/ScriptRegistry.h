@@ -42,6 +42,10 @@ struct ScriptType {
   std::function<std::unique_ptr<GameScript>()> make;
   std::vector<FieldInfo> fields;
   std::map<std::string, std::function<void(GameScript&)>> operations;
+  // Scene objects the script looks up by name (each must exist once in a scene that carries the
+  // script) and templates it copies; the validator checks both.
+  std::vector<std::string> finds;
+  std::vector<std::string> templates;
   const FieldInfo* FindField(const std::string& field) const;
 };
 
@@ -51,6 +55,14 @@ class ScriptBuilder {
   explicit ScriptBuilder(ScriptType& t) : type_(t) {}
   template <class V>
   ScriptBuilder& Field(const std::string& name, V T::*member);
+  ScriptBuilder& Finds(std::initializer_list<const char*> names) {
+    for (auto* n : names) type_.finds.push_back(n);
+    return *this;
+  }
+  ScriptBuilder& Templates(std::initializer_list<const char*> paths) {
+    for (auto* p : paths) type_.templates.push_back(p);
+    return *this;
+  }
   ScriptBuilder& Op(const std::string& name, void (T::*op)()) {
     type_.operations[name] = [op](GameScript& s) { (static_cast<T&>(s).*op)(); };
     return *this;
@@ -148,8 +160,8 @@ ScriptBuilder<T>& ScriptBuilder<T>::Field(const std::string& name, V T::*member)
 
 }  // namespace hh
 
-#define HH_SCRIPT(T)                                                         \
-  static void hh_describe_##T(::hh::ScriptBuilder<T>& r);                    \
-  [[maybe_unused]] static const bool hh_registered_##T =                    \
-      ::hh::ScriptRegistry::Global().Add<T>(#T, &hh_describe_##T);           \
+#define HH_SCRIPT(T)                                               \
+  static void hh_describe_##T(::hh::ScriptBuilder<T>& r);          \
+  [[maybe_unused]] static const bool hh_registered_##T =           \
+      ::hh::ScriptRegistry::Global().Add<T>(#T, &hh_describe_##T); \
   static void hh_describe_##T([[maybe_unused]] ::hh::ScriptBuilder<T>& r)

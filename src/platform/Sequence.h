@@ -34,6 +34,7 @@ class Sequence {
   };
   using Handle = std::coroutine_handle<promise_type>;
 
+  Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}
   Sequence(Sequence&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
   Sequence& operator=(Sequence&& o) noexcept {
@@ -81,7 +82,9 @@ struct Until {
 };
 
 // co_await NextFrame(): resume in the next frame's sequence pass.
-inline Seconds NextFrame() { return Seconds{0}; }
+inline Seconds NextFrame() {
+  return Seconds{0};
+}
 
 inline void Sequence::Tick(float dt) {
   if (done()) return;

@@ -60,7 +60,8 @@ bool ReadTextFile(const std::string& path, std::string& out) {
 
 std::string DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/hollowhouse";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/hollowhouse";
+  if (const char* h = std::getenv("HOME"); h && *h)
+    return std::string(h) + "/.local/share/hollowhouse";
   return ".hollowhouse";
 }
 
@@ -116,7 +117,9 @@ JsonFileStore::Writer JsonFileStore::OpenWriter(const std::string& rootName) con
   return w;
 }
 
-void JsonFileStore::Writer::SetNumber(const std::string& key, double value) { obj_[key] = value; }
+void JsonFileStore::Writer::SetNumber(const std::string& key, double value) {
+  obj_[key] = value;
+}
 
 void JsonFileStore::Writer::SetFloat(const std::string& key, float value) {
   // The float's shortest text read back as a double: the file says 0.4, not 0.4000000059604645,
@@ -126,7 +129,9 @@ void JsonFileStore::Writer::SetFloat(const std::string& key, float value) {
   obj_[key] = std::strtod(std::string(buf, res.ptr).c_str(), nullptr);
 }
 
-void JsonFileStore::Writer::SetInt(const std::string& key, int value) { obj_[key] = value; }
+void JsonFileStore::Writer::SetInt(const std::string& key, int value) {
+  obj_[key] = value;
+}
 
 bool JsonFileStore::Writer::Commit(std::string* error) {
   return AtomicWriteFile(path_, obj_.dump(2) + "\n", error);

@@ -11,7 +11,8 @@
 namespace hh {
 
 // Writes `text` to `path` atomically (temporary file, flush, fsync, rename). Creates the folder.
-bool AtomicWriteFile(const std::string& path, const std::string& text, std::string* error = nullptr);
+bool AtomicWriteFile(const std::string& path, const std::string& text,
+                     std::string* error = nullptr);
 bool ReadTextFile(const std::string& path, std::string& out);
 
 // The data folder: $XDG_DATA_HOME/hollowhouse, else ~/.local/share/hollowhouse.

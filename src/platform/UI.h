@@ -20,7 +20,9 @@ enum class TextAlign { Left, Center, Right };
 
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;  // screen pixels, origin top-left, y down
-  bool Contains(const Vec2& p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  bool Contains(const Vec2& p) const {
+    return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+  }
 };
 
 // A button's bound call: an operation of a script on a scene object.

@@ -20,8 +20,8 @@ enum class NavUse { None, Walkable, Obstacle };
 class Collider : public Component {
  public:
   ColliderShape shape = ColliderShape::Box;
-  Vec3 center{0};      // local offset from the object's origin
-  Vec3 size{1};        // box: full extents, before the object's scale
+  Vec3 center{0};       // local offset from the object's origin
+  Vec3 size{1};         // box: full extents, before the object's scale
   float radius = 0.5f;  // sphere and capsule
   float height = 2.0f;  // capsule, along local Y, caps included
   // Mesh: triangles in local space (three vertices each).

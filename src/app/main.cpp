@@ -1,0 +1,52 @@
+// hollowhouse: the game. Without --headless it opens the window; with it, it runs a scene
+// without one (tests, benchmarks, screenshots); --validate-scenes checks the game's data.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/runner/Runner.h"
+#include "platform/Engine.h"
+
+#ifdef HH_HAS_CLIENT
+#include "platform/sdl/Client.h"
+#endif
+
+int main(int argc, char** argv) {
+  hh::RunOptions o;
+  CLI::App app{"Hollow House: a first-person escape game"};
+  app.add_flag("--headless", o.headless, "Run without a window");
+  app.add_option("--scene", o.scene, "Scene name, or a path to a scene .json (default: the first)");
+  app.add_option("--frames", o.frames, "Frames to run (headless and screenshots)");
+  app.add_option("--dt", o.dt, "Fixed frame time in seconds (headless)")
+      ->check(CLI::PositiveNumber);
+  auto* seed =
+      app.add_option("--seed", o.seed, "Seed of the random generators (same seed, same run)");
+  app.add_option("--language", o.language, "Device language, e.g. English, Russian, Japanese");
+  app.add_option("--data-dir", o.dataDir, "Folder of the save file and preferences");
+  app.add_option("--assets", o.assetsDir, "Assets folder (default: the one of the build)");
+  app.add_option("--mode", o.mode,
+                 "Difficulty before the first scene: 0 Ghost, 1 Classic, 2 Hard, 3 Easy")
+      ->check(CLI::Range(0, 3));
+  app.add_option("--input", o.inputFile, "Timed inputs to feed (JSON)");
+  app.add_flag("--validate-scenes", o.validate, "Check every scene and template, then exit");
+  app.add_option("--screenshot", o.screenshot, "Render and write a PNG after --frames frames");
+  app.add_option("--bench-frames", o.benchFrames, "Print the median frame time over N frames");
+  app.add_option("--fps", o.fps, "Frame-rate cap of the window")->check(CLI::Range(10, 240));
+  app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
+  app.add_option("--width", o.width, "Window width in pixels");
+  app.add_option("--height", o.height, "Window height in pixels");
+  CLI11_PARSE(app, argc, argv);
+  o.seeded = seed->count() > 0;
+
+  if (o.validate) return hh::ValidateScenes(o, std::cout);
+  const bool wantsPicture = !o.screenshot.empty() || o.benchFrames > 0;
+  if (o.headless && !wantsPicture) return hh::RunHeadless(o, std::cout);
+#ifdef HH_HAS_CLIENT
+  return hh::RunClientFromOptions(o);
+#else
+  if (wantsPicture) {
+    std::cerr << "error: this build has no renderer (built without the client)\n";
+    return 2;
+  }
+  return hh::RunHeadless(o, std::cout);
+#endif
+}

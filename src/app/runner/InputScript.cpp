@@ -1,0 +1,113 @@
+#include "app/runner/InputScript.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace hh {
+
+bool InputScript::Load(const std::string& path, std::string& error) {
+  std::string text;
+  if (!ReadTextFile(path, text)) {
+    error = path + ": cannot open";
+    return false;
+  }
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) {
+    error = path + ": broken JSON";
+    return false;
+  }
+  return Parse(j, path, error);
+}
+
+bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::string& error) {
+  if (!j.is_object() || !j.contains("events") || !j["events"].is_array()) {
+    error = file + ": expected {\"events\": [...]}";
+    return false;
+  }
+  int index = 0;
+  for (auto& e : j["events"]) {
+    auto fail = [&](const std::string& key, const std::string& what) {
+      error = file + ": event " + std::to_string(index) + ": key '" + key + "': " + what;
+      return false;
+    };
+    if (!e.is_object()) return fail("events", "expected an object");
+    InputEvent ev{};
+    if (!e.contains("time") || !e["time"].is_number()) return fail("time", "expected seconds");
+    ev.time = e["time"].get<double>();
+    ev.id = e.value("id", 0);
+    auto vec = [&](const char* key) {
+      const auto& v = e[key];
+      if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+      ev.vec = Vec2{v[0].get<float>(), v[1].get<float>()};
+      return true;
+    };
+    static const std::pair<const char*, InputEvent::Kind> kinds[] = {
+        {"stick", InputEvent::Kind::Stick},
+        {"look", InputEvent::Kind::Look},
+        {"press", InputEvent::Kind::Press},
+        {"move", InputEvent::Kind::Move},
+        {"release", InputEvent::Kind::Release}};
+    bool known = false;
+    for (auto& [key, kind] : kinds)
+      if (e.contains(key)) {
+        if (!vec(key)) return fail(key, "expected 2 numbers");
+        ev.kind = kind;
+        known = true;
+      }
+    if (e.contains("button")) {
+      if (!e["button"].is_string()) return fail("button", "expected an object name");
+      ev.kind = InputEvent::Kind::Button;
+      ev.name = e["button"].get<std::string>();
+      known = true;
+    }
+    if (e.contains("axis")) {
+      if (!e["axis"].is_string() || !e.contains("value") || !e["value"].is_number())
+        return fail("axis", "expected an axis name and a \"value\"");
+      ev.kind = InputEvent::Kind::Axis;
+      ev.name = e["axis"].get<std::string>();
+      ev.value = e["value"].get<float>();
+      known = true;
+    }
+    if (!known)
+      return fail("events", "expected one of stick, look, press, move, release, button, axis");
+    events_.push_back(ev);
+    ++index;
+  }
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const InputEvent& a, const InputEvent& b) { return a.time < b.time; });
+  return true;
+}
+
+void InputScript::Feed(Engine& engine, double now) {
+  Input& in = engine.input();
+  while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
+    const InputEvent& e = events_[next_++];
+    switch (e.kind) {
+      case InputEvent::Kind::Stick:
+        in.stickOverride = true;
+        in.stickValue = e.vec;
+        break;
+      case InputEvent::Kind::Look:
+        in.lookDelta += e.vec;
+        break;
+      case InputEvent::Kind::Press:
+        in.Push({e.id, PointerPhase::Down, e.vec});
+        break;
+      case InputEvent::Kind::Move:
+        in.Push({e.id, PointerPhase::Move, e.vec});
+        break;
+      case InputEvent::Kind::Release:
+        in.Push({e.id, PointerPhase::Up, e.vec});
+        break;
+      case InputEvent::Kind::Button:
+        if (!engine.PressButton(e.name)) engine.Log("input: no button '" + e.name + "'");
+        break;
+      case InputEvent::Kind::Axis:
+        in.SetAxis(e.name, e.value);
+        break;
+    }
+  }
+}
+
+}  // namespace hh

@@ -1,0 +1,48 @@
+// A timed list of inputs for a headless run, as JSON (the format a replay recorder writes):
+//   {"events": [
+//     {"time": 0.0, "stick": [0, 1]},          // stick vector, held until the next stick event
+//     {"time": 1.0, "look": [100, 0]},         // a look drag of that many pixels in one frame
+//     {"time": 2.0, "press": [640, 360], "id": 0},   // pointer down at a screen point
+//     {"time": 2.1, "move": [650, 360], "id": 0},
+//     {"time": 2.1, "release": [650, 360], "id": 0},
+//     {"time": 3.0, "button": "IcoDown"},      // a button pressed by object name
+//     {"time": 4.0, "axis": "Horizontal", "value": 1}
+//   ]}
+// Times are seconds of the run (frame count times the frame time); events fire in the first frame
+// whose start time reaches them, in file order.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace hh {
+
+class Engine;
+
+struct InputEvent {
+  enum class Kind { Stick, Look, Press, Move, Release, Button, Axis } kind;
+  double time = 0;
+  Vec2 vec{0};
+  int id = 0;
+  std::string name;
+  float value = 0;
+};
+
+class InputScript {
+ public:
+  // Parses the file; false with `error` naming the event and key on bad data.
+  bool Load(const std::string& path, std::string& error);
+  bool Parse(const nlohmann::json& j, const std::string& file, std::string& error);
+  // Feeds the events due by `now` (seconds) into the engine.
+  void Feed(Engine& engine, double now);
+  bool done() const { return next_ >= events_.size(); }
+
+ private:
+  std::vector<InputEvent> events_;
+  size_t next_ = 0;
+};
+
+}  // namespace hh

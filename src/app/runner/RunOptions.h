@@ -1,0 +1,29 @@
+// Command-line options of the game program, shared by the headless runner and the client.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace hh {
+
+struct RunOptions {
+  bool headless = false;
+  std::string scene;        // scene name, or a path to a scene .json file; "" = build position 0
+  long frames = 600;        // headless: frames to run; client: -1 = until quit
+  float dt = 1.0f / 60.0f;  // fixed frame time of the headless runner, seconds
+  uint64_t seed = 0;
+  bool seeded = false;
+  std::string language;
+  std::string dataDir;
+  std::string assetsDir;  // "" = the assets folder of the build
+  std::string inputFile;
+  int mode = -1;  // difficulty mode before the first scene starts; -1 = keep the default
+  bool validate = false;
+  std::string screenshot;
+  int benchFrames = 0;
+  int fps = 60;
+  bool fullscreen = false;
+  int width = 1280, height = 720;
+};
+
+}  // namespace hh

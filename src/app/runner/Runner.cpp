@@ -1,0 +1,120 @@
+#include "app/runner/Runner.h"
+
+#include <fmt/format.h>
+#include <filesystem>
+#include <ostream>
+
+#include "app/runner/InputScript.h"
+#include "core/VariblesGlobal.h"
+#include "platform/Engine.h"
+#include "platform/SceneLoader.h"
+
+namespace hh {
+
+std::unique_ptr<Engine> MakeEngine(const RunOptions& o) {
+  EngineConfig c;
+  if (!o.assetsDir.empty()) c.assetsDir = o.assetsDir;
+  c.dataDir = o.dataDir;
+  c.seed = o.seed;
+  c.seeded = o.seeded;
+  c.language = o.language;
+  c.screenWidth = o.width;
+  c.screenHeight = o.height;
+  if (o.mode >= 0) VariblesGlobal::GameMode = o.mode;
+  return std::make_unique<Engine>(c);
+}
+
+bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error) {
+  if (o.scene.size() > 5 && o.scene.ends_with(".json")) {
+    nlohmann::json j;
+    if (!engine.loader().ReadJsonFile(o.scene, j, error)) return false;
+    return engine.LoadSceneJson(j, std::filesystem::path(o.scene).filename().string(), &error);
+  }
+  std::string name = o.scene;
+  if (name.empty()) {
+    if (engine.buildList().empty()) {
+      error = "the build list (assets/build.json) is empty";
+      return false;
+    }
+    name = engine.buildList().front();
+  }
+  return engine.LoadSceneNow(name, &error);
+}
+
+std::string Summary(Engine& engine) {
+  using V = VariblesGlobal;
+  std::string s = fmt::format("summary: scene {} (build position {}), {} frames, {:.2f} s\n",
+                              engine.activeSceneName(), engine.activeSceneIndex(),
+                              engine.time().frameCount, engine.time().time);
+  s += fmt::format("  door code: {}\n", V::CODEnumberGenerate);
+  s += fmt::format("  SelectObject: \"{}\"\n", V::SelectObject);
+  s += fmt::format("  catches (Death): {}\n", V::Death);
+  s += fmt::format("  GameMode: {}  Level: {}\n", V::GameMode, V::Level);
+  if (SceneObject* p = engine.FindAny("FPSController")) {
+    const Vec3 pos = p->position();
+    s += fmt::format("  player: ({:.2f}, {:.2f}, {:.2f})\n", pos.x, pos.y, pos.z);
+  }
+  return s;
+}
+
+int RunHeadless(const RunOptions& o, std::ostream& out) {
+  auto engine = MakeEngine(o);
+  engine->logSink = [&out](const std::string& line) { out << line << "\n"; };
+  engine->onSceneLoaded = [&](const std::string& name) {
+    out << "scene: " << name << " (build position " << engine->activeSceneIndex() << ")\n";
+  };
+  InputScript input;
+  std::string error;
+  if (!o.inputFile.empty() && !input.Load(o.inputFile, error)) {
+    out << "error: " << error << "\n";
+    return 2;
+  }
+  if (!StartFirstScene(*engine, o, error)) {
+    out << "error: " << error << "\n";
+    return 1;
+  }
+  for (long f = 0; f < o.frames; ++f) {
+    input.Feed(*engine, f * static_cast<double>(o.dt));
+    engine->Frame(o.dt);
+    if (!engine->lastLoadError.empty()) {
+      out << "error: " << engine->lastLoadError << "\n";
+      return 1;
+    }
+    if (engine->device().quitRequested) break;
+  }
+  out << Summary(*engine);
+  return 0;
+}
+
+int ValidateScenes(const RunOptions& o, std::ostream& out) {
+  auto engine = MakeEngine(o);
+  engine->logSink = [&out](const std::string& line) { out << line << "\n"; };
+  int problems = 0;
+  auto report = [&](const std::vector<std::string>& list) {
+    for (auto& p : list) out << p << "\n";
+    problems += static_cast<int>(list.size());
+  };
+  if (engine->buildList().empty()) {
+    out << "build.json: the build list is empty or missing\n";
+    ++problems;
+  }
+  for (auto& scene : engine->buildList()) report(engine->loader().ValidateScene(scene));
+  const std::filesystem::path templates =
+      std::filesystem::path(engine->config().assetsDir) / "templates";
+  std::error_code ec;
+  std::vector<std::string> paths;
+  for (auto it = std::filesystem::recursive_directory_iterator(templates, ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    if (it->path().extension() != ".json") continue;
+    auto rel = std::filesystem::relative(it->path(), templates).replace_extension("");
+    paths.push_back(rel.generic_string());
+  }
+  std::sort(paths.begin(), paths.end());
+  for (auto& p : paths) report(engine->loader().ValidateTemplate(p));
+  out << fmt::format("validated {} scenes and {} templates: {} problems\n",
+                     engine->buildList().size(), paths.size(), problems);
+  return problems == 0 ? 0 : 1;
+}
+
+}  // namespace hh

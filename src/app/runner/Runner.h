@@ -1,0 +1,25 @@
+// The headless runner and the scene validator: the game without a window.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/runner/RunOptions.h"
+
+namespace hh {
+
+class Engine;
+
+// An engine configured from the command line (seed, language, folders, mode).
+std::unique_ptr<Engine> MakeEngine(const RunOptions& o);
+// Loads the first scene: --scene (a name or a .json path) or build position 0.
+bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error);
+// Runs `o.frames` frames at `o.dt`, printing a line per scene change and a summary.
+int RunHeadless(const RunOptions& o, std::ostream& out);
+// Loads every scene of the build list and every template; prints each problem.
+int ValidateScenes(const RunOptions& o, std::ostream& out);
+// The end-of-run summary lines (scene, time, hand, code, catches, player position).
+std::string Summary(Engine& engine);
+
+}  // namespace hh
