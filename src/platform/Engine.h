@@ -150,12 +150,6 @@ class Engine {
   void StopSequences(GameScript& owner);
   void Invoke(GameScript& owner, std::function<void()> op, float seconds);
 
-  // --- drawing (the client sets these; headless runs leave them empty)
-  // Draws the world and the overlay; called at the rendering point of Frame().
-  std::function<void()> onRender;
-  // Runs every active script's OnOverlayDraw; the client calls it inside its ImGui frame.
-  void DrawOverlays();
-
   // --- developer log
   void Log(const std::string& line);
   std::function<void(const std::string&)> logSink;

@@ -15,9 +15,12 @@
 
 namespace hh::gl {
 
-std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::string* error) {
+std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::string* error,
+                                               bool* noDisplay) {
+  if (noDisplay) *noDisplay = false;
   auto fail = [&](const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
+    if (noDisplay) *noDisplay = true;
     return nullptr;
   };
   std::unique_ptr<GameWindow> w(new GameWindow());

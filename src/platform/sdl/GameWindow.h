@@ -34,8 +34,10 @@ struct WindowOptions {
 
 class GameWindow {
  public:
-  // Null with `error` set when no window or GL 3.3 context can be made.
-  static std::unique_ptr<GameWindow> Create(const WindowOptions& options, std::string* error);
+  // Null with `error` set on failure; `noDisplay` tells whether it was because no window or
+  // OpenGL 3.3 context can be made here (as opposed to missing fonts or a shader fault).
+  static std::unique_ptr<GameWindow> Create(const WindowOptions& options, std::string* error,
+                                            bool* noDisplay = nullptr);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;

@@ -26,8 +26,8 @@ namespace hh::gl {
 
 // The look of the lighting, shared by every scene: a dark house lit by warm lamps.
 struct LightingLook {
-  Vec3 ambientSky{0.16f, 0.16f, 0.19f};
-  Vec3 ambientGround{0.08f, 0.07f, 0.07f};
+  Vec3 ambientSky{0.20f, 0.20f, 0.24f};
+  Vec3 ambientGround{0.10f, 0.09f, 0.09f};
   float fogDensity = 0.03f;  // per metre
 };
 

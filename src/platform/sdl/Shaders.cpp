@@ -115,9 +115,10 @@ void main() {
       if (i >= uLightCount) break;
       vec3 l = uLightPos[i].xyz - vWorld;
       float d = length(l);
-      float fall = clamp(1.0 - d / uLightPos[i].w, 0.0, 1.0);
-      if (fall <= 0.0) continue;
+      float q = d / uLightPos[i].w;
+      if (q >= 1.0) continue;
       l /= max(d, 0.0001);
+      float fall = 1.0 - q * q;
       float k = fall * fall * max(dot(n, l), 0.0);
       if (uLightColor[i].w > 0.5) {
         float cosA = dot(-l, uLightSpot[i].xyz);
