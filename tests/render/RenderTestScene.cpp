@@ -57,6 +57,10 @@ PixelRect Whole(const Image& img) {
   return {0, 0, img.width, img.height};
 }
 
+PixelRect Grow(const PixelRect& r, int px) {
+  return {r.x0 - px, r.y0 - px, r.x1 + px, r.y1 + px};
+}
+
 PixelRect ToPixelRect(const Rect& r) {
   return {static_cast<int>(std::ceil(r.x)), static_cast<int>(std::ceil(r.y)),
           static_cast<int>(std::floor(r.x + r.w)), static_cast<int>(std::floor(r.y + r.h))};

@@ -39,6 +39,8 @@ int DifferentPixels(const Image& a, const Image& b, const PixelRect& r, float th
 // Pixels of `r` within `tolerance` of `colour`.
 int PixelsNear(const Image& img, const PixelRect& r, const Vec3& colour, float tolerance = 0.1f);
 PixelRect Whole(const Image& img);
+// The rectangle grown by `px` pixels on every side (edge pixels a shape covers in part).
+PixelRect Grow(const PixelRect& r, int px);
 PixelRect ToPixelRect(const Rect& r);
 
 // A room about 10 x 3 x 10 metres: tiled floor, brick walls, a warm lamp on the left, a table,

@@ -179,14 +179,14 @@ std::vector<FigurePart> Dog(FigurePose pose, float t) {
   auto add = [&](MeshShape shape, const Mat4& m, const Color& c, bool emissive = false) {
     parts.push_back({shape, m, c, emissive});
   };
-  const float bodyY = 0.0f, legTop = -0.08f, legLen = 0.42f;
+  const float bodyY = -0.12f, legTop = -0.2f, legLen = 0.3f;  // a low body on short legs
   add(MeshShape::Box, Translate({0, bodyY, 0}) * Scale({0.24f, 0.24f, 0.62f}), fur);
   // Diagonal pairs swing together.
   add(MeshShape::Capsule, Limb({-0.08f, legTop, 0.24f}, swing, legLen, 0.08f), fur);
   add(MeshShape::Capsule, Limb({0.08f, legTop, -0.24f}, swing, legLen, 0.08f), fur);
   add(MeshShape::Capsule, Limb({0.08f, legTop, 0.24f}, -swing, legLen, 0.08f), fur);
   add(MeshShape::Capsule, Limb({-0.08f, legTop, -0.24f}, -swing, legLen, 0.08f), fur);
-  Mat4 head = Translate({0, bodyY + 0.14f, 0.34f + headLunge}) * RotX(headPitch);
+  Mat4 head = Translate({0, bodyY + 0.14f, 0.3f + headLunge}) * RotX(headPitch);
   add(MeshShape::Box, head * Translate({0, 0.02f, 0.05f}) * Scale({0.18f, 0.17f, 0.2f}), fur);
   add(MeshShape::Box, head * Translate({0, -0.02f, 0.18f}) * Scale({0.1f, 0.09f, 0.12f}), dark);
   add(MeshShape::Box, head * Translate({-0.07f, 0.13f, 0.02f}) * Scale({0.05f, 0.09f, 0.04f}),

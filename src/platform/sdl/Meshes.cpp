@@ -131,7 +131,8 @@ MeshData RoundedBody(float yScale, float straight) {
     profile.push_back({0.5f * std::cos(a), -straight / 2 + 0.5f * yScale * std::sin(a)});
     normals.push_back({std::cos(a) * yScale, std::sin(a)});
   }
-  for (int i = 0; i <= capRings; ++i) {  // top cap, equator to pole
+  // Without a straight part the top cap starts on the bottom cap's equator ring.
+  for (int i = straight > 0 ? 0 : 1; i <= capRings; ++i) {  // top cap, equator to pole
     float a = (kPi / 2) * i / capRings;
     profile.push_back({0.5f * std::cos(a), straight / 2 + 0.5f * yScale * std::sin(a)});
     normals.push_back({std::cos(a) * yScale, std::sin(a)});
