@@ -13,10 +13,10 @@ namespace hh {
 // When a held object vanishes instead of being put back into the world.
 enum class UsedUpWhen {
   Never,
-  FuelPoured,          // VariblesGlobal::carBenzin is not 0
-  LeftWheelMounted,    // an object "NormalCar1_FrontLeftWheel" is found
-  RightWheelMounted,   // an object "NormalCar1_FrontRightWheel" is found
-  WoodSet,             // an object "set_wood" is found
+  FuelPoured,         // VariblesGlobal::carBenzin is not 0
+  LeftWheelMounted,   // an object "NormalCar1_FrontLeftWheel" is found
+  RightWheelMounted,  // an object "NormalCar1_FrontRightWheel" is found
+  WoodSet,            // an object "set_wood" is found
 };
 
 struct HeldObject {

@@ -1,8 +1,8 @@
 #include "player/LightChange.h"
 
 #include "platform/Components.h"
-#include "platform/Time.h"
 #include "platform/ScriptRegistry.h"
+#include "platform/Time.h"
 
 namespace hh {
 

@@ -91,7 +91,8 @@ void MeHuman::UpdateOverlays() {
 void MeHuman::CountDownEnergy() {
   if (VariblesGlobal::BankaEnergyTime <= 0.0f) return;
   VariblesGlobal::BankaEnergyTime -= deltaTime();
-  VariblesGlobal::EnergySpeed = VariblesGlobal::BankaEnergyTime <= kEnergyTail ? 0.0f : kEnergySpeed;
+  VariblesGlobal::EnergySpeed =
+      VariblesGlobal::BankaEnergyTime <= kEnergyTail ? 0.0f : kEnergySpeed;
 }
 
 void MeHuman::DetectChange() {

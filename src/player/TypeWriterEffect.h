@@ -10,9 +10,9 @@ namespace hh {
 
 class TypeWriterEffect : public GameScript {
  public:
-  float delay = 0.1f;        // seconds per character
-  std::string fullText;      // what is revealed
-  std::string currentText;   // the prefix last written to the label
+  float delay = 0.1f;       // seconds per character
+  std::string fullText;     // what is revealed
+  std::string currentText;  // the prefix last written to the label
 
   void OnFirstFrame() override;
   Sequence ShowText();
