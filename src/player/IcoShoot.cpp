@@ -20,8 +20,14 @@ constexpr float kShotForce = 1300.0f;
 }  // namespace
 
 void IcoShoot::OnFirstFrame() {
-  if (SceneObject* cam = Find("FirstPersonCharacter")) PlayerC = cam->ref();
-  if (SceneObject* muzzle = Find("BulletPos")) BulletPos = muzzle->ref();
+  FindPartners();
+}
+
+void IcoShoot::FindPartners() {
+  if (!PlayerC)
+    if (SceneObject* cam = Find("FirstPersonCharacter")) PlayerC = cam->ref();
+  if (!BulletPos)
+    if (SceneObject* muzzle = Find("BulletPos")) BulletPos = muzzle->ref();
 }
 
 void IcoShoot::Shoot() {
@@ -31,6 +37,8 @@ void IcoShoot::Shoot() {
     return;
   }
 
+  // The button is hidden until the gun is held, so a press can arrive before its first frame.
+  FindPartners();
   VariblesGlobal::Ammo -= 1;
   if (SceneObject* label = Find("IcoBulletText"))
     if (auto* ui = label->Get<UIElement>()) ui->text = std::to_string(VariblesGlobal::Ammo);

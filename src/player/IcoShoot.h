@@ -14,6 +14,9 @@ class IcoShoot : public GameScript {
 
   void OnFirstFrame() override;
   void Shoot();
+
+ private:
+  void FindPartners();
 };
 
 }  // namespace hh
