@@ -2,6 +2,7 @@
 // sound, the empty message, and no shot while the player is hidden or struck.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/VariblesGlobalText.h"
 #include "hand_rig.h"
 #include "platform/Engine.h"
+#include "platform/GameScript.h"
 #include "platform/UI.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "support/TestWorld.h"
@@ -17,6 +19,13 @@ namespace hh::test {
 namespace {
 
 const char* kBullet = "bullet(Clone)";
+
+// Stands in for a pursuer: remembers the tags of what entered its volume.
+class ZoneListener : public GameScript {
+ public:
+  std::vector<std::string> entered;
+  void OnZoneEnter(Collider& other) override { entered.push_back(other.object().tag); }
+};
 const char* kSpark = "electricsound(Clone)";
 
 class StunGun : public ::testing::Test {
@@ -142,6 +151,21 @@ TEST_F(StunGun, TheProjectileFliesAlongTheCamerasViewPitchIncluded) {
     EXPECT_GT(glm::dot(glm::normalize(moved), cam->forward()), 0.999f);
     w->DestroyNow(bullet);
   }
+}
+
+TEST_F(StunGun, APursuerInFrontHearsTheProjectileArrive) {
+  VariblesGlobal::Ammo = 1;
+  SceneObject* pursuer = w->CreateObject("Pursuer");
+  pursuer->SetPosition(Any(w, "BulletPos")->position() + Vec3(0, 0, 4));
+  auto* body = pursuer->Add<Collider>();
+  body->shape = ColliderShape::Capsule;
+  body->radius = 0.4f;
+  body->height = 1.8f;
+  auto* ears = pursuer->Add<ZoneListener>();
+  w.Step(1);
+  w.Press("IcoShoot");
+  w.StepSeconds(1.0f);
+  EXPECT_EQ(std::count(ears->entered.begin(), ears->entered.end(), "bullet"), 1);
 }
 
 }  // namespace
