@@ -303,3 +303,81 @@ TEST_F(Objects, ChildrenByIndexKeepTheirOrder) {
 
 }  // namespace
 }  // namespace hh::test
+
+namespace hh::test {
+namespace {
+
+// A script that removes its own object at once from a button click or from OnCreated must not
+// pull the memory from under the engine code that called it.
+TEST(ObjectsSelfRemoval, DestroyNowOfTheClickedObjectInsideItsOwnOperation) {
+  TestWorld w(FixturesDir() + "/assets");
+  Recorder::Log().clear();
+  ASSERT_TRUE(w.Load(R"({"scene": "s", "objects": [
+    {"name": "Canvas", "components": {"canvas": {}}, "children": [
+      {"name": "Btn", "components": {"ui": {"kind": "button", "size": [200, 100],
+         "onClick": [{"target": "Btn", "op": "Click"}, {"target": "Btn", "op": "Click"}]}},
+       "scripts": [{"type": "Recorder"}]}]}]})"));
+  auto* r = w.Find("Btn")->Get<Recorder>();
+  r->onClick = [](Recorder& self) {
+    self.DestroyNow(&self.self());
+    self.Note("after");  // the script is still readable until the click is over
+  };
+  w.Step(1);
+  w->input().Push({0, PointerPhase::Down, {640, 360}});
+  w->input().Push({0, PointerPhase::Up, {640, 360}});
+  w.Step(1);
+  EXPECT_EQ(Recorder::Count("Btn:after"), 1);
+  EXPECT_EQ(w.Find("Btn"), nullptr);
+  w.Step(1);
+}
+
+TEST(ObjectsSelfRemoval, PressButtonOutsideAFrameOnASelfRemovingButton) {
+  TestWorld w(FixturesDir() + "/assets");
+  Recorder::Log().clear();
+  ASSERT_TRUE(w.Load(R"({"scene": "s", "objects": [
+    {"name": "Btn", "components": {"ui": {"kind": "button",
+       "onClick": [{"target": "Btn", "op": "Click"}]}}, "scripts": [{"type": "Recorder"}]}]})"));
+  w.Find("Btn")->Get<Recorder>()->onClick = [](Recorder& self) {
+    self.DestroyNow(&self.self());
+    self.Note("after");
+  };
+  EXPECT_TRUE(w.Press("Btn"));
+  EXPECT_EQ(Recorder::Count("Btn:after"), 1);
+  EXPECT_FALSE(w.Press("Btn"));
+}
+
+TEST(ObjectsSelfRemoval, SceneObjectRemovedInOnEnabledOfALoad) {
+  TestWorld w(FixturesDir() + "/assets");
+  Recorder::Log().clear();
+  ASSERT_TRUE(w.Load(R"({"scene": "s", "objects": [{"name": "Keep"}]})"));
+  SceneObject* holder = w->CreateObject("Holder");
+  holder->SetActive(false);
+  auto* first = holder->Add<Recorder>();
+  auto* second = holder->Add<Recorder>();
+  first->Label = "first";
+  second->Label = "second";
+  first->onEnabled = [](Recorder& self) { self.DestroyNow(&self.self()); };
+  holder->SetActive(true);
+  EXPECT_EQ(w->FindAny("Holder"), nullptr);
+  w.Step(2);
+  EXPECT_EQ(Recorder::Count("second:OnFrame"), 0);
+}
+
+TEST(ObjectsSelfRemoval, RenamingAnObjectAfterDestroyNowDoesNotBringItBack) {
+  TestWorld w(FixturesDir() + "/assets");
+  ASSERT_TRUE(
+      w.Load(R"({"scene": "s", "objects": [{"name": "A", "scripts": [{"type": "Recorder"}]}]})"));
+  auto* a = w.Find("A")->Get<Recorder>();
+  a->onFrame = [](Recorder& self) {
+    SceneObject* gone = self.engine().CreateObject("Gone");
+    self.DestroyNow(gone);
+    gone->SetName("Ghost");  // still in memory until the pass ends
+    self.onFrame = nullptr;
+  };
+  w.Step(1);
+  EXPECT_EQ(w->FindAny("Ghost"), nullptr);
+  EXPECT_EQ(w.Find("Ghost"), nullptr);
+}
+
+}  // namespace
+}  // namespace hh::test
