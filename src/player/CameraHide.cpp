@@ -1,6 +1,6 @@
 #include "player/CameraHide.h"
 
-#include "adversaries/HumanMaMailbox.h"
+#include "adversaries/HumanMa.h"
 #include "core/InfoBox.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
@@ -42,7 +42,7 @@ void CameraHide::OnTapUp() {
 
 void CameraHide::HideMe() {
   if (CallGrandMA && engine().random().Range(0, 3) == 0)
-    if (SceneObject* p = Player.get()) HumanMaMailbox::PositionGo = p->position();
+    if (SceneObject* p = Player.get()) HumanMa::PositionGo = p->position();
 
   if (SceneObject* button = Instantiate("UI/icoShowMe")) {
     button->SetName("icoShowMe");

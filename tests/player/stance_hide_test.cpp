@@ -2,7 +2,7 @@
 // the leave button and the granny's noise call.
 #include <gtest/gtest.h>
 
-#include "adversaries/HumanMaMailbox.h"
+#include "adversaries/HumanMa.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
 #include "movement_rig.h"
@@ -35,9 +35,7 @@ struct HideWorld {
     mainCam = rig.camera->Get<Camera>();
   }
   // Puts the player `metres` in front of the cabinet (straight-line distance between origins).
-  void StandAt(float metres) {
-    rig.body->SetPosition(cabinet->position() - Vec3{0, 0, metres});
-  }
+  void StandAt(float metres) { rig.body->SetPosition(cabinet->position() - Vec3{0, 0, metres}); }
   // A press on the cabinet held for `seconds`, then the release.
   void TapCabinet(float seconds = 0.1f) {
     hide->OnTapDown();
@@ -90,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{3.9f, 1, 0, 0, false, true},   // the grandpa sees
                       ReachCase{3.9f, 0, 1, 0, false, true},   // the granny sees
                       ReachCase{3.9f, 1, 1, 0, false, true},
-                      ReachCase{3.9f, 0, 0, 1, true, false},   // the dog alone does not stop it
-                      ReachCase{4.1f, 1, 0, 0, false, false})); // too far to be refused
+                      ReachCase{3.9f, 0, 0, 1, true, false},     // the dog alone does not stop it
+                      ReachCase{4.1f, 1, 0, 0, false, false}));  // too far to be refused
 
 TEST(Hide, HidingSwitchesTheViewToTheCabinetCamera) {
   HideWorld h;
@@ -175,12 +173,12 @@ TEST(HideNoise, AboutOneHideInThreeCallsTheGranny) {
   int calls = 0;
   const int hides = 90;
   for (int i = 0; i < hides; ++i) {
-    HumanMaMailbox::PositionGo = marker;
+    HumanMa::PositionGo = marker;
     h.TapCabinet();
     ASSERT_TRUE(h.hidden());
-    if (HumanMaMailbox::PositionGo != marker) {
+    if (HumanMa::PositionGo != marker) {
       ++calls;
-      EXPECT_NEAR(Distance(HumanMaMailbox::PositionGo, h.rig.body->position()), 0.0f, 1e-5f);
+      EXPECT_NEAR(Distance(HumanMa::PositionGo, h.rig.body->position()), 0.0f, 1e-5f);
     }
     ASSERT_TRUE(h.w.Press("icoShowMe")) << "hide " << i;
     h.w.Step(1);
@@ -193,13 +191,13 @@ TEST(HideNoise, ACabinetThatMayNotCallNeverCalls) {
   HideWorld h("Cabinet2");
   h.StandAt(1.0f);
   const Vec3 marker{-100, -100, -100};
-  HumanMaMailbox::PositionGo = marker;
+  HumanMa::PositionGo = marker;
   for (int i = 0; i < 30; ++i) {
     h.TapCabinet();
     ASSERT_TRUE(h.w.Press("icoShowMe")) << "hide " << i;
     h.w.Step(1);
   }
-  EXPECT_EQ(HumanMaMailbox::PositionGo, marker);
+  EXPECT_EQ(HumanMa::PositionGo, marker);
 }
 
 }  // namespace
