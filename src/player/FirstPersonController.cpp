@@ -51,6 +51,7 @@ void FirstPersonController::OnFrame() {
 
   if (m_Camera) m_MouseLook.LookRotation(self(), *m_Camera, deltaTime(), engine().input());
 
+  if (!moved_) return;
   const bool grounded = Grounded();
   if (!m_PreviouslyGrounded && grounded) {
     StopAllSequences();
@@ -100,7 +101,11 @@ void FirstPersonController::OnPhysicsStep() {
   else
     m_MoveDir += engine().physics().gravity() * m_GravityMultiplier * dt;
 
-  if (m_CharacterController) m_CollisionFlags = m_CharacterController->Move(m_MoveDir * dt);
+  if (m_CharacterController) {
+    m_CollisionFlags = m_CharacterController->Move(m_MoveDir * dt);
+    if (!moved_) m_PreviouslyGrounded = Grounded();
+    moved_ = true;
+  }
 
   ProgressStepCycle(speed, dt);
   UpdateCameraPosition(speed, dt);

@@ -40,7 +40,7 @@ class FirstPersonController : public GameScript {
   Vec3 m_MoveDir{0};
   CharacterMover* m_CharacterController = nullptr;
   uint32_t m_CollisionFlags = 0;
-  bool m_PreviouslyGrounded = true;
+  bool m_PreviouslyGrounded = false;
   Vec3 m_OriginalCameraPosition{0};
   float m_StepCycle = 0;
   float m_NextStep = 0;
@@ -63,6 +63,10 @@ class FirstPersonController : public GameScript {
   void PlayFootStepAudio();
   void PlayLandingSound();
   void UpdateCameraPosition(float speed, float dt);
+
+  // False until the first move: the mover's grounded flag means nothing before it, and the
+  // first touch of the floor at the start of a level is no landing.
+  bool moved_ = false;
 };
 
 }  // namespace hh
