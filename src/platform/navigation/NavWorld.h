@@ -20,7 +20,9 @@ constexpr int kNavAreaSafe = 1;
 constexpr unsigned kNavExcludeSafe = 1u << kNavAreaSafe;
 
 struct NavBuildInput {
-  std::vector<Vec3> walkableTriangles;  // world space, three vertices a triangle
+  // World space, three vertices a triangle. A walkable triangle faces up when (b - a) x (c - a)
+  // points up: its slope is read from that normal.
+  std::vector<Vec3> walkableTriangles;
   std::vector<Vec3> obstacleTriangles;
   struct Area {
     Vec3 min, max;
@@ -53,7 +55,8 @@ class NavWorld {
   void Step(float dt);
   // Nearest navmesh point within a small box; false when none.
   bool NearestPoint(const Vec3& p, Vec3& out, unsigned excludeAreas = 0) const;
-  // A full path exists from `from` to `to` (ends on the goal's poly).
+  // A full path exists from `from` to `to`: it ends on the goal's poly, and that poly lies
+  // under `to` or within the half metre that walls keep free (the agent radius).
   bool PathExists(const Vec3& from, const Vec3& to, unsigned excludeAreas = 0) const;
 
   // Service calls from NavAgent.
