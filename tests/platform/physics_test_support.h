@@ -56,7 +56,7 @@ class WalkScript : public GameScript {
 };
 
 class PhysicsWorldTest : public ::testing::Test {
- protected:
+ public:
   Engine& engine() { return world_.engine(); }
   PhysicsWorld& physics() { return engine().physics(); }
   // An object at `position` with a collider whose settings `setup` fills in.
