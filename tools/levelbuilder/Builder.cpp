@@ -151,7 +151,7 @@ json Scene::ToJson() const {
 }
 
 std::vector<Scene> AllScenes() {
-  return {BuildPlayground()};
+  return {BuildPlayground(), BuildGameplay()};
 }
 
 }  // namespace lb

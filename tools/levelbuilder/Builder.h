@@ -102,6 +102,7 @@ inline const RGB kWarmLight{1.0, 0.78, 0.5};
 
 // Every scene the builder makes; one function per scene file in scenes/.
 Scene BuildPlayground();
+Scene BuildGameplay();
 std::vector<Scene> AllScenes();
 
 }  // namespace lb

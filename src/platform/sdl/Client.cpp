@@ -1,0 +1,173 @@
+#include "platform/sdl/Client.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/sdl/ClientInput.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/Png.h"
+
+namespace hh {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+bool IsWebAddress(const std::string& url) {
+  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+// Window and app events that send the game to the background or bring it back.
+enum class Focus { None, Lost, Gained };
+Focus FocusChange(const SDL_Event& e) {
+  if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND)
+    return Focus::Lost;
+  if (e.type == SDL_APP_DIDENTERFOREGROUND) return Focus::Gained;
+  if (e.type != SDL_WINDOWEVENT) return Focus::None;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      return Focus::Lost;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      return Focus::Gained;
+    default:
+      return Focus::None;
+  }
+}
+
+}  // namespace
+
+int RunClient(Engine& engine, const ClientOptions& o) {
+  const bool bench = o.benchFrames > 0;
+  const bool screenshot = !o.screenshotPath.empty();
+  const bool scripted = bench || screenshot;  // runs a set number of frames, ignores focus
+
+  gl::WindowOptions wo;
+  wo.width = bench ? 1280 : o.width;
+  wo.height = bench ? 720 : o.height;
+  wo.fullscreen = o.fullscreen && !scripted;
+  wo.vsync = o.vsync && !scripted;
+  wo.glyphs = o.glyphs;
+  std::string error;
+  auto window = gl::GameWindow::Create(wo, &error);
+  if (!window) {
+    std::fprintf(
+        stderr,
+        "hollowhouse: %s\n(the game needs a display with OpenGL 3.3; use --headless to run "
+        "without one)\n",
+        error.c_str());
+    return 2;
+  }
+  gl::ClientInput input;
+  window->SetInput(&input);
+  window->Attach(engine);
+  window->finishForTiming = bench;
+
+  const float fixedDt = o.fixedDt > 0 ? o.fixedDt : (scripted ? 1.0f / 60 : 0.0f);
+  const long frameLimit = bench        ? o.benchFrames
+                          : screenshot ? (o.frames > 0 ? o.frames : 60)
+                                       : o.frames;
+  const double minFrameMs = o.fps > 0 ? 1000.0 / o.fps : 0;
+  size_t urlsHandled = engine.device().openedUrls.size();
+  std::vector<double> simMs, drawMs, totalMs;
+  bool running = true, paused = false;
+  auto last = Clock::now();
+  int exitCode = 0;
+
+  for (long frame = 0; running && (frameLimit < 0 || frame < frameLimit);) {
+    auto frameStart = Clock::now();
+    input.BeginFrame(engine.input());
+    SDL_Event e;
+    // While paused, wait for events instead of spinning.
+    bool haveEvent = paused ? SDL_WaitEventTimeout(&e, 100) != 0 : SDL_PollEvent(&e) != 0;
+    while (haveEvent) {
+      window->HandleEvent(e);
+      if (e.type == SDL_QUIT) running = false;
+      input.Handle(e, engine.input());
+      Focus f = scripted ? Focus::None : FocusChange(e);
+      if (f == Focus::Lost && !paused) {
+        paused = true;
+        input.ReleaseAll(engine.input());
+        engine.SetPaused(true);
+      } else if (f == Focus::Gained && paused) {
+        paused = false;
+        engine.SetPaused(false);
+        last = Clock::now();  // the time away is not a frame
+      }
+      haveEvent = SDL_PollEvent(&e) != 0;
+    }
+    if (!running) break;
+    if (paused) continue;
+
+    auto now = Clock::now();
+    float dt = fixedDt > 0 ? fixedDt : static_cast<float>(Ms(now - last) / 1000.0);
+    last = now;
+    auto simStart = Clock::now();
+    engine.Frame(dt);
+    double frameMs = Ms(Clock::now() - simStart);
+    ++frame;
+
+    if (screenshot && frame == frameLimit) {
+      std::vector<uint8_t> rgba;
+      int w = 0, h = 0;
+      if (!window->ReadPixels(rgba, w, h) || !gl::WritePng(o.screenshotPath, rgba, w, h)) {
+        std::fprintf(stderr, "hollowhouse: cannot write the screenshot %s\n",
+                     o.screenshotPath.c_str());
+        exitCode = 1;
+      }
+    }
+    auto presentStart = Clock::now();
+    window->Present();
+    double presentMs = Ms(Clock::now() - presentStart);
+    if (bench) {
+      double draw = window->lastRenderMs + presentMs;
+      drawMs.push_back(draw);
+      simMs.push_back(std::max(0.0, frameMs - window->lastRenderMs));
+      totalMs.push_back(frameMs + presentMs);
+    }
+
+    auto& urls = engine.device().openedUrls;
+    for (; urlsHandled < urls.size(); ++urlsHandled)
+      if (!scripted && IsWebAddress(urls[urlsHandled])) SDL_OpenURL(urls[urlsHandled].c_str());
+    if (engine.device().quitRequested) running = false;
+
+    // Cap the frame rate; vsync may already have waited.
+    if (!scripted && minFrameMs > 0) {
+      double spent = Ms(Clock::now() - frameStart);
+      if (spent < minFrameMs) SDL_Delay(static_cast<Uint32>(minFrameMs - spent));
+    }
+  }
+
+  if (bench) {
+    int w = 0, h = 0;
+    window->PixelSize(w, h);
+    const auto& s = window->renderer().stats();
+    std::printf(
+        "bench: %zu frames at %dx%d, median ms: simulation %.2f, drawing %.2f, frame %.2f "
+        "(objects %zu, draw calls %d, cameras %d)\n",
+        totalMs.size(), w, h, Median(simMs), Median(drawMs), Median(totalMs), engine.objectCount(),
+        s.drawCalls, s.cameras);
+  }
+  window->Detach();
+  return exitCode;
+}
+
+}  // namespace hh

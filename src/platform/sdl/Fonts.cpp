@@ -1,0 +1,137 @@
+#include "platform/sdl/Fonts.h"
+
+#include <backends/imgui_impl_opengl3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+#include "platform/sdl/Utf8.h"
+
+namespace hh::gl {
+
+namespace {
+
+bool ReadFile(const std::string& path, std::vector<char>& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !out.empty();
+}
+
+}  // namespace
+
+std::string FirstExisting(const std::vector<std::string>& candidates) {
+  for (const auto& c : candidates)
+    if (std::ifstream(c, std::ios::binary)) return c;
+  return "";
+}
+
+std::vector<std::string> LatinFontCandidates() {
+  return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+          "/usr/share/fonts/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+          "/usr/local/share/fonts/DejaVuSans.ttf"};
+}
+
+std::vector<std::string> CjkFontCandidates() {
+  return {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+          "/usr/share/opentype/noto/NotoSansCJK-Regular.ttc",
+          "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
+          "/usr/share/fonts/google-noto-cjk/NotoSansCJK-Regular.ttc",
+          "/usr/local/share/fonts/NotoSansCJK-Regular.ttc"};
+}
+
+bool FontSet::Init(const std::vector<char32_t>& glyphs, std::string* error, std::string* warning) {
+  std::string latin = FirstExisting(LatinFontCandidates());
+  if (latin.empty() || !ReadFile(latin, latinData_)) {
+    if (error)
+      *error = "font DejaVuSans.ttf not found (install fonts-dejavu-core); looked in " +
+               LatinFontCandidates().front() + " and similar places";
+    return false;
+  }
+  std::string cjk = FirstExisting(CjkFontCandidates());
+  if (cjk.empty() || !ReadFile(cjk, cjkData_)) {
+    cjkData_.clear();
+    if (warning)
+      *warning =
+          "font NotoSansCJK-Regular.ttc not found (install fonts-noto-cjk): Chinese, "
+          "Japanese and Korean text will not show";
+  }
+  for (char32_t c : glyphs) Request(c);
+  Rebuild();
+  return true;
+}
+
+void FontSet::Request(char32_t c) {
+  if (c >= 0x10000 || c < 0x20 || requested_.test(c)) return;  // ImWchar is 16 bits here
+  requested_.set(c);
+  requestedList_.push_back(c);
+  dirty_ = true;
+}
+
+bool FontSet::Note(std::string_view utf8) {
+  bool before = dirty_;
+  for (char32_t c : DecodeUtf8(utf8)) {
+    // The base ranges are always baked.
+    if (c < 0x100 || (c >= 0x400 && c < 0x530)) continue;
+    Request(c);
+  }
+  return dirty_ && !before;
+}
+
+void FontSet::Rebuild() {
+  auto start = std::chrono::steady_clock::now();
+  ImGuiIO& io = ImGui::GetIO();
+  ImFontAtlas* atlas = io.Fonts;
+  atlas->Clear();
+
+  ImFontGlyphRangesBuilder builder;
+  builder.AddRanges(atlas->GetGlyphRangesDefault());
+  builder.AddRanges(atlas->GetGlyphRangesCyrillic());
+  for (char32_t c : requestedList_) builder.AddChar(static_cast<ImWchar>(c));
+  ranges_.clear();
+  builder.BuildRanges(&ranges_);
+
+  auto addSize = [&](float px) {
+    ImFontConfig cfg;
+    cfg.FontDataOwnedByAtlas = false;  // we keep the file bytes for later bakes
+    cfg.OversampleH = 1;               // the sizes are baked near their use
+    cfg.OversampleV = 1;
+    cfg.PixelSnapH = true;
+    ImFont* font = atlas->AddFontFromMemoryTTF(
+        latinData_.data(), static_cast<int>(latinData_.size()), px, &cfg, ranges_.Data);
+    if (!cjkData_.empty()) {
+      ImFontConfig merge;
+      merge.FontDataOwnedByAtlas = false;
+      merge.MergeMode = true;
+      merge.FontNo = 0;  // the Japanese face of the collection
+      merge.OversampleH = 1;
+      merge.OversampleV = 1;
+      merge.PixelSnapH = true;
+      atlas->AddFontFromMemoryTTF(cjkData_.data(), static_cast<int>(cjkData_.size()),
+                                  px * kCjkScale, &merge, ranges_.Data);
+    }
+    return font;
+  };
+  small_ = addSize(kSmallSize);
+  large_ = addSize(kLargeSize);
+  atlas->Build();
+  if (backendReady_) {
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+  }
+  dirty_ = false;
+  lastBakeMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+GLuint FontSet::atlasTexture() const {
+  return static_cast<GLuint>(reinterpret_cast<intptr_t>(ImGui::GetIO().Fonts->TexID));
+}
+
+bool FontSet::HasGlyph(char32_t c) const {
+  return large_ && c < 0x10000 && large_->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr;
+}
+
+}  // namespace hh::gl

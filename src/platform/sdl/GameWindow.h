@@ -1,0 +1,85 @@
+// The game window: an SDL window with an OpenGL 3.3 core context, the ImGui overlay, the fonts
+// and the world renderer, and the drawing of one frame (world, canvases, script overlays).
+// The client loop (Client.h) and the render tests drive it; a hidden window under the
+// offscreen video driver draws without a display.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Renderer.h"
+
+namespace hh {
+class Engine;
+}
+
+namespace hh::gl {
+
+class ClientInput;
+
+struct WindowOptions {
+  int width = 1280, height = 720;  // window units
+  bool fullscreen = false;
+  bool hidden = false;
+  bool vsync = true;
+  std::string title = "Hollow House";
+  // Characters to bake into the fonts from the start (the text table's).
+  std::vector<char32_t> glyphs;
+};
+
+class GameWindow {
+ public:
+  // Null with `error` set on failure; `noDisplay` tells whether it was because no window or
+  // OpenGL 3.3 context can be made here (as opposed to missing fonts or a shader fault).
+  static std::unique_ptr<GameWindow> Create(const WindowOptions& options, std::string* error,
+                                            bool* noDisplay = nullptr);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // The engine draws through this window from now on (Engine::onRender) and learns its size.
+  void Attach(Engine& engine);
+  void Detach();
+  // Draws one frame: the world, the canvases, the crosshair, every script's overlay.
+  void Render(Engine& engine);
+  // The last drawn frame (call before Present): RGBA8, rows top to bottom.
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+  void Present();
+  // Window events: the overlay's input and size changes.
+  void HandleEvent(const SDL_Event& e);
+  // Touches reach the overlay through this input; the crosshair follows its mouse use.
+  void SetInput(ClientInput* input) { input_ = input; }
+
+  void PixelSize(int& width, int& height) const;
+  void WindowSize(int& width, int& height) const;
+  SDL_Window* window() const { return window_; }
+  FontSet& fonts() { return fonts_; }
+  Renderer& renderer() { return renderer_; }
+  // Wait for the GPU at the end of Render so that its time is measured (the bench).
+  bool finishForTiming = false;
+  // Milliseconds the last Render took.
+  double lastRenderMs = 0;
+
+ private:
+  GameWindow() = default;
+  void UpdateScreenSize(Engine& engine);
+  void NoteSceneText(Engine& engine);
+  void DrawCrosshair();
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool videoInit_ = false;
+  bool imguiContext_ = false, imguiSdl_ = false, imguiGl_ = false;
+  Engine* attached_ = nullptr;
+  ClientInput* input_ = nullptr;
+  FontSet fonts_;
+  Renderer renderer_;
+  bool rendererReady_ = false;
+};
+
+}  // namespace hh::gl

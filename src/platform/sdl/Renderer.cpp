@@ -1,0 +1,368 @@
+#include "platform/sdl/Renderer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/Components.h"
+#include "platform/Engine.h"
+#include "platform/sdl/FigurePose.h"
+#include "platform/sdl/Shaders.h"
+#include "platform/sdl/Utf8.h"
+
+namespace hh::gl {
+
+namespace {
+
+using Mat3 = glm::mat3;
+
+constexpr float kUnitBoxRadius = 0.8660254f;  // half the diagonal of the unit cube
+
+// Planes (xyz normal, w offset) of a view-projection's frustum, normals pointing inwards.
+std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
+  auto row = [&](int i) { return Vec4{m[0][i], m[1][i], m[2][i], m[3][i]}; };
+  Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+  return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+}
+
+bool SphereVisible(const std::array<Vec4, 6>& planes, const Vec3& c, float radius) {
+  for (const Vec4& p : planes) {
+    float len = glm::length(Vec3(p));
+    if (glm::dot(Vec3(p), c) + p.w < -radius * len) return false;
+  }
+  return true;
+}
+
+float MaxAxisScale(const Mat4& m) {
+  return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+// The animator that poses a figure: on its object or the nearest parent with one.
+const Animator* FindAnimator(const SceneObject& obj) {
+  for (const SceneObject* o = &obj; o; o = o->parent())
+    if (auto* a = o->Get<Animator>()) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+Mat4 CameraView(const SceneObject& cameraObject) {
+  Mat4 camToWorld =
+      glm::translate(Mat4{1}, cameraObject.position()) * glm::mat4_cast(cameraObject.rotation());
+  // Mirror Z: game forward (+Z) becomes OpenGL's -Z.
+  return glm::scale(Mat4{1}, Vec3{1, 1, -1}) * glm::inverse(camToWorld);
+}
+
+Mat4 CameraProjection(const Camera& camera, float aspect) {
+  float nearClip = std::max(camera.nearClip, 0.001f);
+  float farClip = std::max(camera.farClip, nearClip * 2);
+  return glm::perspective(std::clamp(camera.fieldOfView, 1.0f, 179.0f) * kDeg2Rad,
+                          std::max(aspect, 0.01f), nearClip, farClip);
+}
+
+bool Renderer::Init(std::string* error) {
+  meshProgram_ = BuildProgram(kMeshVertexShader, kMeshFragmentShader, error);
+  if (!meshProgram_) return false;
+  textProgram_ = BuildProgram(kTextVertexShader, kTextFragmentShader, error);
+  if (!textProgram_) return false;
+  auto loc = [&](const char* name) { return glGetUniformLocation(meshProgram_, name); };
+  u_ = {loc("uViewProj"),      loc("uModel"),      loc("uNormalMat"), loc("uScale"),
+        loc("uTexST"),         loc("uColor"),      loc("uEmissive"),  loc("uAmbientSky"),
+        loc("uAmbientGround"), loc("uDirToLight"), loc("uDirColor"),  loc("uLightCount"),
+        loc("uLightPos"),      loc("uLightColor"), loc("uLightSpot"), loc("uCamPos"),
+        loc("uFog"),           loc("uTex")};
+  textMvp_ = glGetUniformLocation(textProgram_, "uMVP");
+  textColor_ = glGetUniformLocation(textProgram_, "uColor");
+  textTex_ = glGetUniformLocation(textProgram_, "uTex");
+
+  for (int s = 0; s < kShapeCount; ++s) meshes_[s] = Upload(BuildShape(static_cast<MeshShape>(s)));
+  textures_.Create();
+
+  glGenVertexArrays(1, &textVao_);
+  glBindVertexArray(textVao_);
+  glGenBuffers(1, &textVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                        reinterpret_cast<void*>(2 * sizeof(float)));
+  glBindVertexArray(0);
+  if (GLenum err = glGetError(); err != GL_NO_ERROR) {
+    if (error) *error = "OpenGL error " + std::to_string(err) + " while creating the renderer";
+    return false;
+  }
+  return true;
+}
+
+void Renderer::Shutdown() {
+  for (auto& m : meshes_) Release(m);
+  textures_.Destroy();
+  if (textVbo_) glDeleteBuffers(1, &textVbo_);
+  if (textVao_) glDeleteVertexArrays(1, &textVao_);
+  if (meshProgram_) glDeleteProgram(meshProgram_);
+  if (textProgram_) glDeleteProgram(textProgram_);
+  textVbo_ = textVao_ = meshProgram_ = textProgram_ = 0;
+}
+
+void Renderer::Gather(Engine& engine) {
+  items_.clear();
+  texts_.clear();
+  lights_.clear();
+  cameras_.clear();
+  hasSun_ = false;
+  float sunStrength = -1;
+  const float time = static_cast<float>(engine.time().time);
+  for (SceneObject* obj : engine.AllObjects()) {
+    if (!obj->activeInHierarchy() || obj->destroyed()) continue;
+    const unsigned layerBit = 1u << (obj->layer & 31);
+    for (const auto& c : obj->components()) {
+      Component* comp = c.get();
+      if (auto* mr = dynamic_cast<MeshRenderer*>(comp)) {
+        if (!mr->enabled) continue;
+        Vec4 texST{mr->textureScale, mr->textureOffset};
+        GLuint tex = textures_.Get(mr->texture);
+        Mat4 world = obj->worldMatrix();
+        if (mr->shape == MeshShape::Figure) {
+          const Animator* anim = FindAnimator(*obj);
+          FigurePose pose = anim ? PoseFromParams(anim->params) : FigurePose::Idle;
+          for (const FigurePart& p : BuildFigure(mr->figure, pose, time, mr->color))
+            items_.push_back({static_cast<int>(p.shape), world * p.local, p.color,
+                              textures_.Get(""), Vec4{1, 1, 0, 0}, p.emissive || mr->emissive,
+                              layerBit, 0});
+        } else {
+          items_.push_back({static_cast<int>(mr->shape), world, mr->color, tex, texST, mr->emissive,
+                            layerBit, 0});
+        }
+      } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
+        if (cam->enabled) cameras_.emplace_back(obj, cam);
+      } else if (auto* light = dynamic_cast<Light*>(comp)) {
+        if (!light->enabled || light->intensity <= 0) continue;
+        Vec3 color = Vec3(light->color) * light->intensity;
+        if (light->type == LightType::Directional) {
+          float strength = light->intensity;
+          if (strength > sunStrength) {
+            sunStrength = strength;
+            hasSun_ = true;
+            sunToLight_ = -obj->forward();
+            sunColor_ = color;
+          }
+        } else {
+          float half = std::clamp(light->spotAngle, 1.0f, 179.0f) * 0.5f * kDeg2Rad;
+          lights_.push_back({obj->position(), obj->forward(), color, std::max(light->range, 0.01f),
+                             std::cos(half), light->type == LightType::Spot, layerBit});
+        }
+      } else if (auto* text = dynamic_cast<Text3D*>(comp)) {
+        if (!text->text.empty())
+          texts_.push_back({obj->worldMatrix(), text->text, text->size, text->color, layerBit});
+      }
+    }
+  }
+  std::stable_sort(cameras_.begin(), cameras_.end(),
+                   [](const auto& a, const auto& b) { return a.second->depth < b.second->depth; });
+}
+
+void Renderer::Draw(Engine& engine, int width, int height, const ImFont* font, GLuint fontTexture) {
+  stats_ = {};
+  Gather(engine);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (cameras_.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  for (auto& [obj, cam] : cameras_) DrawCamera(*obj, *cam, width, height, font, fontTexture);
+  // Leave the state the overlay pass expects.
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
+                          const ImFont* font, GLuint fontTexture) {
+  ++stats_.cameras;
+  if (cam.clearDepthOnly) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClearColor(cam.background.r, cam.background.g, cam.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  const Vec3 camPos = camObj.position();
+  const Mat4 viewProj =
+      CameraProjection(cam, static_cast<float>(width) / std::max(height, 1)) * CameraView(camObj);
+  const auto planes = FrustumPlanes(viewProj);
+  const unsigned mask = cam.cullingMask;
+
+  // Visible items: opaque ones front to back (the rasteriser skips hidden pixels early),
+  // see-through ones back to front.
+  opaque_.clear();
+  blended_.clear();
+  for (Item& it : items_) {
+    if (!(it.layerBit & mask)) continue;
+    Vec3 centre{it.model[3]};
+    if (!SphereVisible(planes, centre, kUnitBoxRadius * MaxAxisScale(it.model))) {
+      ++stats_.culled;
+      continue;
+    }
+    it.distance = glm::length(centre - camPos);
+    (it.color.a < 0.999f ? blended_ : opaque_).push_back(&it);
+  }
+  std::sort(opaque_.begin(), opaque_.end(),
+            [](const Item* a, const Item* b) { return a->distance < b->distance; });
+  std::sort(blended_.begin(), blended_.end(),
+            [](const Item* a, const Item* b) { return a->distance > b->distance; });
+
+  // The local lights that reach nearest to the camera.
+  std::vector<const LightItem*> near;
+  for (const LightItem& l : lights_)
+    if (SphereVisible(planes, l.position, l.range)) near.push_back(&l);
+  auto reach = [&](const LightItem* l) { return glm::length(l->position - camPos) - l->range; };
+  std::sort(near.begin(), near.end(),
+            [&](const LightItem* a, const LightItem* b) { return reach(a) < reach(b); });
+  if (near.size() > static_cast<size_t>(kMaxLocalLights)) near.resize(kMaxLocalLights);
+  stats_.localLights = std::max(stats_.localLights, static_cast<int>(near.size()));
+  Vec4 pos[kMaxLocalLights], col[kMaxLocalLights], spot[kMaxLocalLights];
+  for (size_t i = 0; i < near.size(); ++i) {
+    pos[i] = Vec4{near[i]->position, near[i]->range};
+    col[i] = Vec4{near[i]->color, near[i]->spot ? 1.0f : 0.0f};
+    spot[i] = Vec4{glm::normalize(near[i]->direction), near[i]->cosHalfAngle};
+  }
+
+  glUseProgram(meshProgram_);
+  glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(u_.ambientSky, 1, glm::value_ptr(look.ambientSky));
+  glUniform3fv(u_.ambientGround, 1, glm::value_ptr(look.ambientGround));
+  Vec3 sunDir = hasSun_ ? glm::normalize(sunToLight_) : Vec3{0, 1, 0};
+  Vec3 sunCol = hasSun_ ? sunColor_ : Vec3{0};
+  glUniform3fv(u_.dirToLight, 1, glm::value_ptr(sunDir));
+  glUniform3fv(u_.dirColor, 1, glm::value_ptr(sunCol));
+  glUniform1i(u_.lightCount, static_cast<GLint>(near.size()));
+  glUniform4fv(u_.lightPos, kMaxLocalLights, glm::value_ptr(pos[0]));
+  glUniform4fv(u_.lightColor, kMaxLocalLights, glm::value_ptr(col[0]));
+  glUniform4fv(u_.lightSpot, kMaxLocalLights, glm::value_ptr(spot[0]));
+  glUniform3fv(u_.camPos, 1, glm::value_ptr(camPos));
+  glUniform4f(u_.fog, cam.background.r, cam.background.g, cam.background.b, look.fogDensity);
+  glUniform1i(u_.tex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  boundTexture_ = 0;
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  for (const Item* it : opaque_) DrawItem(*it);
+  if (!blended_.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item* it : blended_) DrawItem(*it);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  DrawTexts(viewProj, mask, font, fontTexture);
+}
+
+void Renderer::DrawItem(const Item& it) {
+  Mat3 linear{it.model};
+  float det = glm::determinant(linear);
+  if (std::abs(det) < 1e-12f) return;  // squashed flat: nothing to see
+  Mat3 normalMat = glm::transpose(glm::inverse(linear));
+  Vec3 scale{glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])};
+  glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(it.model));
+  glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+  glUniform3fv(u_.scale, 1, glm::value_ptr(scale));
+  glUniform4fv(u_.texST, 1, glm::value_ptr(it.texST));
+  glUniform4fv(u_.color, 1, glm::value_ptr(it.color));
+  glUniform1f(u_.emissive, it.emissive ? 1.0f : 0.0f);
+  if (it.texture != boundTexture_) {
+    glBindTexture(GL_TEXTURE_2D, it.texture);
+    boundTexture_ = it.texture;
+  }
+  // The Z mirror of the view turns outward faces clockwise; a mirrored object turns them back.
+  glFrontFace(det > 0 ? GL_CW : GL_CCW);
+  bool twoSided = it.shape == static_cast<int>(MeshShape::Plane);
+  if (twoSided) glDisable(GL_CULL_FACE);
+  meshes_[it.shape].Draw();
+  if (twoSided) glEnable(GL_CULL_FACE);
+  ++stats_.drawCalls;
+}
+
+void Renderer::DrawTexts(const Mat4& viewProj, unsigned mask, const ImFont* font,
+                         GLuint fontTexture) {
+  if (!font || !fontTexture || texts_.empty()) return;
+  // Glyph quads of every text in object space (metres, x right, y up, centred on the origin).
+  textVerts_.clear();
+  std::vector<std::pair<size_t, size_t>> ranges;  // first vertex, vertex count per text
+  for (const TextItem& t : texts_) {
+    size_t first = textVerts_.size() / 4;
+    if (t.layerBit & mask) {
+      const float s = t.size / font->FontSize;  // metres per font pixel
+      std::vector<std::string> lines;
+      for (size_t start = 0;;) {
+        size_t nl = t.text.find('\n', start);
+        lines.push_back(t.text.substr(start, nl == std::string::npos ? nl : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+      }
+      float top = lines.size() * font->FontSize * 0.5f;
+      for (size_t li = 0; li < lines.size(); ++li) {
+        float w = font->CalcTextSizeA(font->FontSize, FLT_MAX, 0, lines[li].c_str()).x;
+        float x = -w * 0.5f, lineTop = li * font->FontSize;
+        for (char32_t c : DecodeUtf8(lines[li])) {
+          const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(c < 0x10000 ? c : 0xFFFD));
+          if (!g) continue;
+          if (g->Visible) {
+            float x0 = (x + g->X0) * s, x1 = (x + g->X1) * s;
+            float y0 = top * s - (lineTop + g->Y0) * s, y1 = top * s - (lineTop + g->Y1) * s;
+            const float q[6][4] = {{x0, y0, g->U0, g->V0}, {x1, y0, g->U1, g->V0},
+                                   {x1, y1, g->U1, g->V1}, {x0, y0, g->U0, g->V0},
+                                   {x1, y1, g->U1, g->V1}, {x0, y1, g->U0, g->V1}};
+            for (const auto& v : q) textVerts_.insert(textVerts_.end(), v, v + 4);
+          }
+          x += g->AdvanceX;
+        }
+      }
+    }
+    ranges.emplace_back(first, textVerts_.size() / 4 - first);
+  }
+  if (textVerts_.empty()) return;
+  glUseProgram(textProgram_);
+  glBindVertexArray(textVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVerts_.size() * sizeof(float)),
+               textVerts_.data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, fontTexture);
+  boundTexture_ = fontTexture;
+  glUniform1i(textTex_, 0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    if (ranges[i].second == 0) continue;
+    Mat4 mvp = viewProj * texts_[i].model;
+    glUniformMatrix4fv(textMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniform4fv(textColor_, 1, glm::value_ptr(texts_[i].color));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(ranges[i].first),
+                 static_cast<GLsizei>(ranges[i].second));
+    ++stats_.drawCalls;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+}  // namespace hh::gl
