@@ -140,7 +140,7 @@ void Renderer::Gather(Engine& engine) {
                               layerBit, 0, Vec3{0}, 0});
         } else {
           items_.push_back({static_cast<int>(mr->shape), world, mr->color, tex, texST, mr->emissive,
-                            layerBit, 0});
+                            layerBit, 0, Vec3{0}, 0});
         }
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
         if (cam->enabled) cameras_.emplace_back(obj, cam);
