@@ -1,0 +1,45 @@
+#include "app/ClientMain.h"
+
+#include <iostream>
+
+#include "app/runner/Runner.h"
+#include "core/TextTable.h"
+#include "platform/Engine.h"
+#include "platform/sdl/AudioMixer.h"
+#include "platform/sdl/Client.h"
+
+namespace hh {
+
+int RunClientFromOptions(const RunOptions& o) {
+  auto engine = MakeEngine(o);
+  engine->logSink = [](const std::string& line) { std::cerr << line << "\n"; };
+  // A screenshot or a benchmark needs no sound device.
+  if (o.screenshot.empty() && o.benchFrames == 0)
+    engine->SetAudioBackend(
+        std::make_unique<AudioMixer>(*engine, engine->config().assetsDir + "/sounds"));
+  std::string error;
+  if (!StartFirstScene(*engine, o, error)) {
+    std::cerr << "error: " << error << "\n";
+    return 1;
+  }
+  ClientOptions c;
+  c.width = o.width;
+  c.height = o.height;
+  c.fullscreen = o.fullscreen;
+  c.fps = o.fps;
+  c.screenshotPath = o.screenshot;
+  c.benchFrames = o.benchFrames;
+  if (!o.screenshot.empty() || o.benchFrames > 0 || o.headless) {
+    c.frames = o.frames;
+    c.fixedDt = o.dt;
+  }
+  c.glyphs = texts::UsedCodePoints();
+  const int rc = RunClient(*engine, c);
+  if (!engine->lastLoadError.empty()) {
+    std::cerr << "error: " << engine->lastLoadError << "\n";
+    return 1;
+  }
+  return rc;
+}
+
+}  // namespace hh

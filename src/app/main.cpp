@@ -7,7 +7,7 @@
 #include "platform/Engine.h"
 
 #ifdef HH_HAS_CLIENT
-#include "platform/sdl/Client.h"
+#include "app/ClientMain.h"
 #endif
 
 int main(int argc, char** argv) {

@@ -2,7 +2,9 @@
 // often) without a device, for the headless runner and the tests; the client's mixer plays it.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace hh {
 
@@ -34,7 +36,10 @@ class NullAudio : public AudioBackend {
   int playCount = 0;  // clips started (plays and one-shots), for tests
 
  private:
+  double ClipLength(const std::string& clip);  // seconds, cached
   std::string soundsDir_;
+  std::vector<AudioSource*> sources_;  // played at least once and not removed
+  std::map<std::string, double> lengths_;
 };
 
 // Length in seconds of a PCM WAV file, or a negative value when it is not readable.

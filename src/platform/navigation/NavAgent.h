@@ -23,7 +23,8 @@ class NavAgent : public Component {
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool e);
-  // Plans a path to the nearest reachable point of `target`. False when no path exists.
+  // Plans a path to the nearest reachable point of `target` and clears isStopped (a stop does
+  // not outlast the next destination). False when no path exists; the agent then stands.
   bool SetDestination(const Vec3& target);
   Vec3 destination() const { return destination_; }
   // isStopped: the agent holds its place but keeps its path.
@@ -33,6 +34,9 @@ class NavAgent : public Component {
   // Puts agent and object at `point` (snapped to the navmesh) with no velocity or path.
   bool Warp(const Vec3& point);
   bool hasPath() const { return hasPath_; }
+  // The last planned path ends short of the goal (unreachable): the agent walks to the closest
+  // reachable point. Kept after arrival, until the next destination, ResetPath or Warp.
+  bool pathPartial() const { return pathPartial_; }
   // Straight-line metres left along the path (0 without a path).
   float remainingDistance() const { return remaining_; }
   Vec3 velocity() const { return velocity_; }
@@ -44,6 +48,7 @@ class NavAgent : public Component {
   int navSlot = -1;
   Vec3 destination_{0};
   bool hasPath_ = false;
+  bool pathPartial_ = false;
   float remaining_ = 0;
   Vec3 velocity_{0};
 

@@ -1,39 +1,194 @@
-// Placeholder until the Recast/Detour world lands: no navmesh, agents stand.
+// NavWorld: owns the navmesh and its query object, and one path follower per agent.
 #include "platform/navigation/NavWorld.h"
 
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavFollower.h"
+#include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavMeshBuild.h"
+#include "platform/navigation/NavQuery.h"
+#include "platform/physics/PhysicsComponents.h"
 
 namespace hh {
+namespace {
 
-struct NavWorld::Impl {};
+struct QueryFree {
+  void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+
+constexpr int kQueryNodes = 2048;       // A* node pool: enough for a house and its yard
+constexpr float kGoalTolerance = 0.5f;  // metres between a goal and the floor it snaps to
+
+}  // namespace
+
+struct NavWorld::Impl {
+  NavMeshPtr mesh;
+  std::unique_ptr<dtNavMeshQuery, QueryFree> query;
+  std::vector<std::unique_ptr<NavFollower>> followers;  // indexed by NavAgent::navSlot
+
+  NavFollower* Find(const NavAgent& a) {
+    if (a.navSlot < 0 || a.navSlot >= static_cast<int>(followers.size())) return nullptr;
+    NavFollower* f = followers[a.navSlot].get();
+    return &f->agent() == &a ? f : nullptr;
+  }
+
+  // Scripts may put the object somewhere else (a teleport): the agent follows it there and
+  // plans again to its goal.
+  void Resync(NavFollower& f) {
+    if (!f.ObjectMovedByOthers()) return;
+    NavAgent& a = f.agent();
+    const bool hadPath = a.hasPath();
+    const Vec3 goal = a.destination();
+    f.AcceptObjectPlacement();
+    if (!query || !f.Snap(*query, a.object().position())) {
+      f.LeaveMesh();
+      return;
+    }
+    if (hadPath) f.Plan(*query, goal);
+  }
+};
 
 NavWorld::NavWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {}
 NavWorld::~NavWorld() = default;
-bool NavWorld::BuildFromScene(const NavBuildSettings&) {
-  return false;
-}
-bool NavWorld::Build(const NavBuildInput&, const NavBuildSettings&) {
-  return false;
-}
-void NavWorld::Clear() {}
+
 bool NavWorld::ready() const {
-  return false;
+  return impl_->query != nullptr;
 }
-void NavWorld::Step(float) {}
-bool NavWorld::NearestPoint(const Vec3&, Vec3&, unsigned) const {
-  return false;
+
+void NavWorld::Clear() {
+  impl_->query.reset();
+  impl_->mesh.reset();
+  for (auto& f : impl_->followers) f->LeaveMesh();
 }
-bool NavWorld::PathExists(const Vec3&, const Vec3&, unsigned) const {
-  return false;
+
+bool NavWorld::Build(const NavBuildInput& input, const NavBuildSettings& settings) {
+  Clear();
+  std::string error;
+  NavMeshPtr mesh = BuildNavMesh(input, settings, &error);
+  if (!mesh) {
+    engine_.Log("navmesh: not built (" + error + ")");
+    return false;
+  }
+  std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
+  if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes))) {
+    engine_.Log("navmesh: query init failed");
+    return false;
+  }
+  impl_->mesh = std::move(mesh);
+  impl_->query = std::move(query);
+  // Agents that joined before the mesh existed stand where their objects are.
+  for (auto& f : impl_->followers) {
+    f->AcceptObjectPlacement();
+    if (!f->Snap(*impl_->query, f->agent().object().position())) f->LeaveMesh();
+  }
+  return true;
 }
-void NavWorld::AddAgent(NavAgent&) {}
-void NavWorld::RemoveAgent(NavAgent&) {}
-bool NavWorld::SetDestination(NavAgent&, const Vec3&) {
-  return false;
+
+bool NavWorld::BuildFromScene(const NavBuildSettings& settings) {
+  NavBuildInput input;
+  for (SceneObject* obj : engine_.AllObjects()) {
+    if (!obj->activeInHierarchy()) continue;
+    for (const auto& c : obj->components()) {
+      if (auto* col = dynamic_cast<const Collider*>(c.get())) {
+        if (!obj->isStatic || !col->enabled() || col->nav == NavUse::None) continue;
+        AppendColliderTriangles(
+            *col, col->nav == NavUse::Walkable ? input.walkableTriangles : input.obstacleTriangles);
+      } else if (auto* area = dynamic_cast<const NavArea*>(c.get())) {
+        NavBuildInput::Area box;
+        BoxWorldBounds(obj->worldMatrix(), area->center, area->size, box.min, box.max);
+        box.area = area->area;
+        input.areas.push_back(box);
+      }
+    }
+  }
+  if (input.walkableTriangles.empty()) {
+    Clear();
+    return false;
+  }
+  return Build(input, settings);
 }
-void NavWorld::ResetPath(NavAgent&) {}
-bool NavWorld::Warp(NavAgent&, const Vec3&) {
-  return false;
+
+void NavWorld::Step(float dt) {
+  if (dt <= 0 || !impl_->query) return;  // paused: nothing moves
+  for (auto& f : impl_->followers) {
+    NavAgent& a = f->agent();
+    if (!a.enabled() || !a.object().activeInHierarchy()) {
+      a.velocity_ = Vec3{0};
+      continue;
+    }
+    impl_->Resync(*f);
+    f->Step(*impl_->query, dt);
+  }
+}
+
+bool NavWorld::NearestPoint(const Vec3& p, Vec3& out, unsigned excludeAreas) const {
+  if (!impl_->query) return false;
+  dtPolyRef ref;
+  return NavNearest(*impl_->query, p, MakeNavFilter(excludeAreas), ref, out);
+}
+
+bool NavWorld::PathExists(const Vec3& from, const Vec3& to, unsigned excludeAreas) const {
+  if (!impl_->query) return false;
+  const dtQueryFilter filter = MakeNavFilter(excludeAreas);
+  dtPolyRef a, b;
+  Vec3 pa, pb;
+  if (!NavNearest(*impl_->query, from, filter, a, pa) ||
+      !NavNearest(*impl_->query, to, filter, b, pb))
+    return false;
+  // A goal in a refused area snaps to the nearest allowed floor, which is not the goal.
+  if (glm::length(Vec2{pb.x - to.x, pb.z - to.z}) > kGoalTolerance) return false;
+  NavPlan plan;
+  return NavFindPath(*impl_->query, a, pa, b, pb, filter, plan) && !plan.partial;
+}
+
+void NavWorld::AddAgent(NavAgent& a) {
+  if (impl_->Find(a)) return;
+  a.navSlot = static_cast<int>(impl_->followers.size());
+  impl_->followers.push_back(std::make_unique<NavFollower>(a));
+  NavFollower& f = *impl_->followers.back();
+  if (!impl_->query || !f.Snap(*impl_->query, a.object().position())) f.LeaveMesh();
+}
+
+void NavWorld::RemoveAgent(NavAgent& a) {
+  if (!impl_->Find(a)) return;
+  auto& v = impl_->followers;
+  const int slot = a.navSlot;
+  std::swap(v[slot], v.back());
+  v.pop_back();
+  if (slot < static_cast<int>(v.size())) v[slot]->agent().navSlot = slot;
+  a.navSlot = -1;
+  a.hasPath_ = false;
+  a.remaining_ = 0;
+  a.velocity_ = Vec3{0};
+}
+
+bool NavWorld::SetDestination(NavAgent& a, const Vec3& target) {
+  a.isStopped = false;
+  NavFollower* f = impl_->Find(a);
+  if (!f || !impl_->query) return false;
+  impl_->Resync(*f);
+  if (!f->onMesh()) {
+    // Placed off the mesh earlier; it may stand on it now.
+    f->AcceptObjectPlacement();
+    if (!f->Snap(*impl_->query, a.object().position())) return false;
+  }
+  if (f->HasPathTo(target)) return true;
+  return f->Plan(*impl_->query, target);
+}
+
+void NavWorld::ResetPath(NavAgent& a) {
+  if (NavFollower* f = impl_->Find(a)) f->Stand();
+}
+
+bool NavWorld::Warp(NavAgent& a, const Vec3& p) {
+  NavFollower* f = impl_->Find(a);
+  if (!f || !impl_->query || !f->Snap(*impl_->query, p)) return false;
+  f->PlaceObject();
+  return true;
 }
 
 }  // namespace hh

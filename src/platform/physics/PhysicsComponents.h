@@ -79,19 +79,24 @@ enum MoverFlags : uint32_t {
 };
 
 // The player's collide-and-slide capsule. It is upright, its base at the object's origin plus
-// `center` minus half the height.
-class CharacterMover : public Component {
+// `center` minus half the height (a height below 2 x radius makes it a sphere around `center`).
+// It is a collider of its own (shape Capsule, never a trigger): zones hear it arrive and leave,
+// and contacts and zone events name it as the other collider. `size`, `triangles`, `isTrigger`
+// and `nav` do not apply to it.
+class CharacterMover : public Collider {
  public:
-  float radius = 0.5f;
-  float height = 1.8f;
-  Vec3 center{0, 0.9f, 0};
+  CharacterMover() {
+    shape = ColliderShape::Capsule;
+    radius = 0.5f;
+    height = 1.8f;
+    center = Vec3{0, 0.9f, 0};
+  }
   float stepOffset = 0.3f;   // metres it climbs without a ramp
   float slopeLimit = 45.0f;  // degrees; steeper ground is a wall
-  float skinWidth = 0.02f;
+  float skinWidth = 0.02f;   // metres kept between the capsule and what it touches
 
-  bool enabled() const { return enabled_; }
-  void SetEnabled(bool e);
   // Moves by `motion` (metres, world space), sliding along what it touches. Returns MoverFlags.
+  // Does nothing (returns kMoverNone) while the mover is off.
   uint32_t Move(const Vec3& motion);
   bool isGrounded() const { return grounded_; }
   uint32_t collisionFlags() const { return flags_; }
@@ -102,15 +107,10 @@ class CharacterMover : public Component {
   void Detached() override;
   void ActiveChanged() override;
 
-  void* physicsHandle = nullptr;
-
   // Written by PhysicsWorld.
   bool grounded_ = false;
   uint32_t flags_ = kMoverNone;
   Vec3 velocity_{0};
-
- private:
-  bool enabled_ = true;
 };
 
 }  // namespace hh

@@ -1,40 +1,453 @@
-// Placeholder until the Bullet world lands: nothing collides, casts hit nothing.
+// PhysicsWorld: the entries behind colliders, bodies and movers, and the fixed step.
 #include "platform/physics/PhysicsWorld.h"
 
-#include "platform/SceneObject.h"
-#include "platform/physics/PhysicsComponents.h"
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/PhysicsInternal.h"
 
 namespace hh {
 
-struct PhysicsWorld::Impl {
-  Vec3 gravity{0, -9.81f, 0};
-};
+namespace {
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {}
+constexpr float kMinMass = 0.001f;        // kilograms: a dynamic body never becomes static
+constexpr float kAngularDamping = 0.05f;  // fraction per second, so spins fade
+constexpr int kSolidMask = static_cast<int>(kAllLayers & ~LayerBit(kLayerHand));
+
+bool IsGhost(const btCollisionObject* co) {
+  return co->getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
+}
+
+}  // namespace
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+      !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+    return false;
+  auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+  auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+  if (IsGhost(a) || IsGhost(b)) return true;
+  return !a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject();
+}
+
+bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+  if (IsGhost(a) || IsGhost(b)) return false;
+  return btCollisionDispatcher::needsCollision(a, b);
+}
+
+PhysicsWorld::Impl::Impl(Engine& e)
+    : engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+  broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback);
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
+  // Only what moved gets a new box: static colliders are refreshed when their object moves.
+  world.setForceUpdateAllAabbs(false);
+  world.setGravity(ToBt(gravity));
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& e : entries) Unbuild(*e);
+  for (auto& e : graveyard) Unbuild(*e);
+}
+
+// --- entries
+
+ColliderEntry* PhysicsWorld::Impl::AddEntry(Collider& c, CharacterMover* mover) {
+  auto owned = std::make_unique<ColliderEntry>();
+  ColliderEntry* e = owned.get();
+  e->seq = ++nextSeq;
+  e->collider = &c;
+  e->mover = mover;
+  e->object = &c.object();
+  e->ref = c.object().ref();
+  if (!mover) {
+    if (BodyEntry* b = BodyOf(e->object); b && !b->collider) {
+      b->collider = e;
+      e->body = b;
+    }
+  }
+  entries.push_back(std::move(owned));
+  c.physicsHandle = e;
+  Build(*e);
+  unsettled.push_back(e);
+  return e;
+}
+
+void PhysicsWorld::Impl::RemoveEntry(ColliderEntry& e) {
+  if (e.body) {
+    if (e.rigid) e.body->storedVelocity = FromBt(e.rigid->getLinearVelocity());
+    e.body->collider = nullptr;
+    e.body = nullptr;
+  }
+  WakeBodiesNear(*e.co);
+  Unbuild(e);
+  e.alive = false;
+  unsettled.erase(std::remove(unsettled.begin(), unsettled.end(), &e), unsettled.end());
+  e.collider->physicsHandle = nullptr;
+  auto it =
+      std::find_if(entries.begin(), entries.end(), [&](const auto& p) { return p.get() == &e; });
+  graveyard.push_back(std::move(*it));
+  entries.erase(it);
+  ExitAll(e);
+  FreeGraveyard();
+}
+
+void PhysicsWorld::Impl::FreeGraveyard() {
+  if (deliveryDepth == 0) graveyard.clear();
+}
+
+BodyEntry* PhysicsWorld::Impl::BodyOf(const SceneObject* obj) const {
+  for (auto& b : bodies)
+    if (b->object == obj) return b.get();
+  return nullptr;
+}
+
+ColliderEntry* PhysicsWorld::Impl::FirstColliderOf(const SceneObject* obj) const {
+  for (auto& e : entries)
+    if (e->object == obj && !e->mover) return e.get();
+  return nullptr;
+}
+
+btTransform PhysicsWorld::Impl::ColliderTransform(const ColliderEntry& e) const {
+  const SceneObject& o = *e.object;
+  if (e.mover) {
+    // Upright whatever the object's turn.
+    return MakeTransform(o.position() + o.rotation() * e.collider->center, Quat(1, 0, 0, 0));
+  }
+  Vec3 p = Vec3(o.worldMatrix() * Vec4(e.collider->center, 1));
+  return MakeTransform(p, o.rotation());
+}
+
+void PhysicsWorld::Impl::Build(ColliderEntry& e) {
+  Unbuild(e);
+  Collider& c = *e.collider;
+  SceneObject& o = *e.object;
+  const RigidBody* rb = e.body ? e.body->component : nullptr;
+  e.isTrigger = c.isTrigger && !e.mover;
+  e.layer = o.layer;
+  e.center = c.center;
+  e.dynamic = rb && !rb->isKinematic();
+  e.mass = rb ? rb->mass : 0;
+  e.useGravity = rb ? rb->useGravity : true;
+  if (e.mover) {
+    e.spec = ShapeSpec{};
+    e.spec.shape = ColliderShape::Capsule;
+    e.spec.radius = c.radius;
+    e.spec.height = c.height;
+    e.shape = BuiltShape{};
+    e.shape.shape = BuildUprightCapsule(c.radius, c.height);
+  } else {
+    e.spec = MakeShapeSpec(c, o.lossyScale(), e.dynamic);
+    e.shape = BuildShape(e.spec);
+  }
+  btCollisionShape* shape = e.shape.shape.get();
+  const btTransform t = ColliderTransform(e);
+  const bool hand = e.layer == kLayerHand;
+  const int group = hand ? 0 : static_cast<int>(LayerBit(e.layer));
+  const int mask = hand ? 0 : kSolidMask;
+
+  if (rb) {
+    float mass = e.dynamic ? std::max(rb->mass, kMinMass) : 0.0f;
+    btVector3 inertia(0, 0, 0);
+    if (e.dynamic && shape->isConvex()) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
+    info.m_startWorldTransform = t;
+    info.m_angularDamping = kAngularDamping;
+    e.rigid = std::make_unique<btRigidBody>(info);
+    if (!e.dynamic) {
+      e.rigid->setCollisionFlags(e.rigid->getCollisionFlags() |
+                                 btCollisionObject::CF_KINEMATIC_OBJECT);
+      e.rigid->setActivationState(DISABLE_DEACTIVATION);
+    }
+    if (!rb->useGravity) e.rigid->setFlags(e.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (e.isTrigger) {
+      // The body only carries the zone: it moves but touches nothing.
+      e.rigid->setCollisionFlags(e.rigid->getCollisionFlags() |
+                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      world.addRigidBody(e.rigid.get(), 0, 0);
+    } else {
+      world.addRigidBody(e.rigid.get(), group, mask);
+      e.co = e.rigid.get();
+    }
+    if (e.dynamic) {
+      e.rigid->setLinearVelocity(ToBt(e.body->storedVelocity));
+      e.rigid->activate(true);
+    }
+  }
+  if (e.isTrigger) {
+    auto ghost = std::make_unique<btPairCachingGhostObject>();
+    ghost->setCollisionFlags(ghost->getCollisionFlags() |
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    e.plain = std::move(ghost);
+  } else if (!rb) {
+    e.plain = std::make_unique<btCollisionObject>();
+    if (e.mover) {
+      e.plain->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+      e.plain->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+      e.plain->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      e.plain->setActivationState(ISLAND_SLEEPING);
+    }
+  }
+  if (e.plain) {
+    e.plain->setCollisionShape(shape);
+    e.plain->setWorldTransform(t);
+    world.addCollisionObject(e.plain.get(), group, mask);
+    e.co = e.plain.get();
+  }
+  e.co->setUserPointer(&e);
+  e.placement = o.placementVersion();
+}
+
+void PhysicsWorld::Impl::Unbuild(ColliderEntry& e) {
+  if (e.rigid) world.removeRigidBody(e.rigid.get());
+  if (e.plain) world.removeCollisionObject(e.plain.get());
+  e.rigid.reset();
+  e.plain.reset();
+  e.co = nullptr;
+  e.shape = BuiltShape{};
+}
+
+void PhysicsWorld::Impl::Refresh(ColliderEntry& e) {
+  Collider& c = *e.collider;
+  SceneObject& o = *e.object;
+  const RigidBody* rb = e.body ? e.body->component : nullptr;
+  const uint64_t version = o.placementVersion();
+  const bool moved = version != e.placement || c.center != e.center;
+  bool rebuild = (c.isTrigger && !e.mover) != e.isTrigger || o.layer != e.layer;
+  if (rb)
+    rebuild = rebuild || e.dynamic == rb->isKinematic() || rb->mass != e.mass ||
+              rb->useGravity != e.useGravity;
+  if (e.mover) {
+    rebuild = rebuild || c.radius != e.spec.radius || c.height != e.spec.height;
+  } else if (!rebuild) {
+    Vec3 scale = version != e.placement ? o.lossyScale() : e.spec.scale;
+    rebuild = MakeShapeSpec(c, scale, e.dynamic) != e.spec;
+  }
+  if (rebuild) {
+    if (e.rigid && e.dynamic) e.body->storedVelocity = FromBt(e.rigid->getLinearVelocity());
+    WakeBodiesNear(*e.co);
+    Build(e);
+    WakeBodiesNear(*e.co);
+    return;
+  }
+  if (!moved) return;
+  const btTransform t = ColliderTransform(e);
+  if (e.rigid) {
+    if (e.dynamic) {
+      e.rigid->setCenterOfMassTransform(t);
+      e.rigid->activate(true);
+    } else {
+      e.rigid->setWorldTransform(t);
+    }
+    world.updateSingleAabb(e.rigid.get());
+  }
+  if (e.plain) {
+    e.plain->setWorldTransform(t);
+    world.updateSingleAabb(e.plain.get());
+  }
+  if (!e.dynamic && !e.mover) WakeBodiesNear(*e.co);
+  e.placement = version;
+  e.center = c.center;
+}
+
+void PhysicsWorld::Impl::RefreshTree(SceneObject& obj) {
+  for (auto& comp : obj.components())
+    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->physicsHandle)
+      Refresh(*static_cast<ColliderEntry*>(c->physicsHandle));
+  for (auto* child : obj.children()) RefreshTree(*child);
+}
+
+// Sleeping bodies would float where a collider was taken away or moved: wake those nearby.
+void PhysicsWorld::Impl::WakeBodiesNear(const btCollisionObject& co) {
+  if (bodies.empty()) return;
+  btVector3 lo, hi;
+  co.getCollisionShape()->getAabb(co.getWorldTransform(), lo, hi);
+  const btVector3 pad(0.1f, 0.1f, 0.1f);
+  lo -= pad;
+  hi += pad;
+  for (auto& b : bodies) {
+    ColliderEntry* e = b->collider;
+    if (!e || !e->dynamic || !e->rigid || e->rigid->isActive()) continue;
+    btVector3 blo, bhi;
+    e->rigid->getAabb(blo, bhi);
+    if (TestAabbAgainstAabb2(lo, hi, blo, bhi)) e->rigid->activate(true);
+  }
+}
+
+void PhysicsWorld::Impl::WriteBackBodies() {
+  for (auto& b : bodies) {
+    ColliderEntry* e = b->collider;
+    if (!e || !e->dynamic || !e->rigid || !e->ref) continue;
+    btRigidBody& body = *e->rigid;
+    if (!body.isActive()) continue;
+    const btTransform& t = body.getWorldTransform();
+    SceneObject& o = *e->object;
+    Quat q = FromBt(t.getRotation());
+    o.SetRotation(q);
+    o.SetPosition(FromBt(t.getOrigin()) - q * (e->center * e->spec.scale));
+    e->placement = o.placementVersion();
+    if (e->isTrigger && e->plain) {
+      e->plain->setWorldTransform(t);
+      world.updateSingleAabb(e->plain.get());
+    }
+  }
+}
+
+Vec3 PhysicsWorld::Impl::VelocityOf(const ColliderEntry& e) const {
+  if (e.mover) return e.mover->velocity();
+  if (e.dynamic && e.body) return e.body->velocityBefore;
+  if (e.rigid) return FromBt(e.rigid->getLinearVelocity());
+  return Vec3(0);
+}
+
+// --- PhysicsWorld
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), impl_(std::make_unique<Impl>(engine)) {}
 PhysicsWorld::~PhysicsWorld() = default;
+
 Vec3 PhysicsWorld::gravity() const {
   return impl_->gravity;
 }
+
 void PhysicsWorld::SetGravity(const Vec3& g) {
   impl_->gravity = g;
+  impl_->world.setGravity(ToBt(g));
+  // Bullet skips sleeping bodies: give every body that uses gravity the new value.
+  for (auto& b : impl_->bodies) {
+    ColliderEntry* e = b->collider;
+    if (!e || !e->dynamic || !e->rigid || !b->component->useGravity) continue;
+    e->rigid->setGravity(ToBt(g));
+    e->rigid->activate(true);
+  }
 }
-void PhysicsWorld::Step(float) {}
-bool PhysicsWorld::Raycast(const Vec3&, const Vec3&, RayHit&, float, uint32_t) const {
-  return false;
+
+void PhysicsWorld::Step(float dt) {
+  Impl& w = *impl_;
+  w.unsettled.clear();
+  // Entries may be added or removed by the refresh: walk a snapshot.
+  std::vector<ColliderEntry*> snapshot;
+  snapshot.reserve(w.entries.size());
+  for (auto& e : w.entries) snapshot.push_back(e.get());
+  for (auto* e : snapshot)
+    if (e->alive) w.Refresh(*e);
+  for (auto& b : w.bodies) {
+    ColliderEntry* e = b->collider;
+    if (!e || !e->dynamic || !e->rigid) {
+      b->pendingForce = Vec3(0);
+      continue;
+    }
+    b->velocityBefore = FromBt(e->rigid->getLinearVelocity());
+    if (b->pendingForce != Vec3(0)) {
+      e->rigid->activate(true);
+      e->rigid->applyCentralForce(ToBt(b->pendingForce));
+      b->pendingForce = Vec3(0);
+    }
+  }
+  if (dt > 0) w.world.stepSimulation(dt, 0);
+  w.WriteBackBodies();
+  w.DiffZones();
+  w.DiffContacts();
+  w.DeliverPending();
+  w.FreeGraveyard();
 }
-bool PhysicsWorld::SphereCast(const Vec3&, float, const Vec3&, RayHit&, float, uint32_t) const {
-  return false;
+
+void PhysicsWorld::AddCollider(Collider& c) {
+  if (auto* m = dynamic_cast<CharacterMover*>(&c)) return AddMover(*m);
+  if (c.physicsHandle) return;
+  impl_->AddEntry(c, nullptr);
 }
-void PhysicsWorld::AddCollider(Collider&) {}
-void PhysicsWorld::RemoveCollider(Collider&) {}
-void PhysicsWorld::AddBody(RigidBody&) {}
-void PhysicsWorld::RemoveBody(RigidBody&) {}
-void PhysicsWorld::AddMover(CharacterMover&) {}
-void PhysicsWorld::RemoveMover(CharacterMover&) {}
-uint32_t PhysicsWorld::MoveMover(CharacterMover& m, const Vec3& motion) {
-  m.object().Translate(motion);
-  return kMoverNone;
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+  if (!c.physicsHandle) return;
+  impl_->RemoveEntry(*static_cast<ColliderEntry*>(c.physicsHandle));
 }
-void PhysicsWorld::SyncObject(SceneObject&) {}
+
+void PhysicsWorld::AddMover(CharacterMover& m) {
+  if (m.physicsHandle) return;
+  impl_->AddEntry(m, &m);
+}
+
+void PhysicsWorld::RemoveMover(CharacterMover& m) {
+  RemoveCollider(m);
+}
+
+void PhysicsWorld::AddBody(RigidBody& b) {
+  if (b.physicsHandle) return;
+  Impl& w = *impl_;
+  auto owned = std::make_unique<BodyEntry>();
+  BodyEntry* entry = owned.get();
+  entry->component = &b;
+  entry->object = &b.object();
+  w.bodies.push_back(std::move(owned));
+  b.physicsHandle = entry;
+  if (ColliderEntry* c = w.FirstColliderOf(entry->object); c && !c->body) {
+    c->body = entry;
+    entry->collider = c;
+    w.Build(*c);
+  }
+}
+
+void PhysicsWorld::RemoveBody(RigidBody& b) {
+  if (!b.physicsHandle) return;
+  Impl& w = *impl_;
+  auto* entry = static_cast<BodyEntry*>(b.physicsHandle);
+  if (ColliderEntry* c = entry->collider) {
+    c->body = nullptr;
+    w.Build(*c);  // stays where the body left it, as a static collider
+  }
+  b.physicsHandle = nullptr;
+  auto it = std::find_if(w.bodies.begin(), w.bodies.end(),
+                         [&](const auto& p) { return p.get() == entry; });
+  w.bodies.erase(it);
+}
+
+void PhysicsWorld::UpdateBody(RigidBody& b) {
+  if (!b.physicsHandle) return;
+  auto* entry = static_cast<BodyEntry*>(b.physicsHandle);
+  if (ColliderEntry* c = entry->collider) impl_->Refresh(*c);
+}
+
+Vec3 PhysicsWorld::BodyVelocity(const RigidBody& b) const {
+  auto* entry = static_cast<const BodyEntry*>(b.physicsHandle);
+  if (!entry) return Vec3(0);
+  const ColliderEntry* c = entry->collider;
+  if (c && c->rigid) return FromBt(c->rigid->getLinearVelocity());
+  return entry->storedVelocity;
+}
+
+void PhysicsWorld::SetBodyVelocity(RigidBody& b, const Vec3& v) {
+  auto* entry = static_cast<BodyEntry*>(b.physicsHandle);
+  if (!entry) return;
+  ColliderEntry* c = entry->collider;
+  if (c && c->rigid && c->dynamic) {
+    c->rigid->setLinearVelocity(ToBt(v));
+    c->rigid->activate(true);
+  } else if (!c) {
+    entry->storedVelocity = v;
+  }
+}
+
+void PhysicsWorld::AddBodyForce(RigidBody& b, const Vec3& force) {
+  if (auto* entry = static_cast<BodyEntry*>(b.physicsHandle)) entry->pendingForce += force;
+}
+
+void PhysicsWorld::AddBodyImpulse(RigidBody& b, const Vec3& impulse, const Vec3& worldPoint) {
+  auto* entry = static_cast<BodyEntry*>(b.physicsHandle);
+  if (!entry || !entry->collider || !entry->collider->dynamic) return;
+  btRigidBody& body = *entry->collider->rigid;
+  body.activate(true);
+  // Bullet wants the point relative to the centre of mass.
+  body.applyImpulse(ToBt(impulse), ToBt(worldPoint) - body.getCenterOfMassPosition());
+}
+
+void PhysicsWorld::SyncObject(SceneObject& obj) {
+  impl_->RefreshTree(obj);
+}
+
+size_t PhysicsWorld::colliderCount() const {
+  return impl_->entries.size();
+}
 
 }  // namespace hh

@@ -56,6 +56,15 @@ class PhysicsWorld {
   uint32_t MoveMover(CharacterMover& m, const Vec3& motion);
   // The object or a parent was teleported: sync now instead of at the next step.
   void SyncObject(SceneObject& obj);
+  // Rigid-body service calls (RigidBody forwards here). A body acts through the first collider
+  // of its object; without one these keep the values but nothing moves.
+  void UpdateBody(RigidBody& b);  // the kinematic flag, mass or gravity use changed
+  Vec3 BodyVelocity(const RigidBody& b) const;
+  void SetBodyVelocity(RigidBody& b, const Vec3& v);
+  void AddBodyForce(RigidBody& b, const Vec3& force);
+  void AddBodyImpulse(RigidBody& b, const Vec3& impulse, const Vec3& worldPoint);
+  // Colliders (movers included) in the world.
+  size_t colliderCount() const;
 
   struct Impl;
 

@@ -1,0 +1,26 @@
+// NavGeometry: world-space triangles of static colliders, the raw input of the navmesh build.
+//
+// Every shape becomes plain triangles (three vertices each, metres): a box its 12 faces, a mesh
+// its own triangles; spheres and capsules are approximated by the box around them, which is
+// close enough for walls and furniture at a 0.2 m voxel size. Recast reads a triangle's slope
+// from its winding, so box faces point outwards and mesh triangles point up.
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace hh {
+
+class Collider;
+
+// The 12 triangles of the box `center` +- `size` / 2 (local space) placed by `objectToWorld`.
+void AppendBoxTriangles(const Mat4& objectToWorld, const Vec3& center, const Vec3& size,
+                        std::vector<Vec3>& out);
+// The collider's shape in world space, from its object's world matrix (scale included).
+void AppendColliderTriangles(const Collider& collider, std::vector<Vec3>& out);
+// World-space axis-aligned bounds of the local box `center` +- `size` / 2.
+void BoxWorldBounds(const Mat4& objectToWorld, const Vec3& center, const Vec3& size, Vec3& outMin,
+                    Vec3& outMax);
+
+}  // namespace hh

@@ -1,0 +1,108 @@
+// The level builder's vocabulary: objects, shapes and scripts that become scene JSON.
+//
+//   Scene s("gameplay");
+//   s.Add(Box("Floor", {0, -0.5, 0}, {20, 1, 16}, kWood).Walkable());
+//   s.Add(Object("GameManager").Script("GameLoad"));
+//
+// Units are metres and degrees; colours are RGB 0..1. Positions are box centres unless a
+// helper says otherwise.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace lb {
+
+using json = nlohmann::ordered_json;
+
+struct V3 {
+  double x = 0, y = 0, z = 0;
+};
+struct RGB {
+  double r = 1, g = 1, b = 1, a = 1;
+};
+
+json Arr(const V3& v);
+json Arr(const RGB& c);
+
+class Obj {
+ public:
+  explicit Obj(const std::string& name);
+  Obj& Pos(const V3& p);
+  Obj& Rot(const V3& euler);
+  Obj& Scale(const V3& s);
+  Obj& Tag(const std::string& tag);
+  Obj& Layer(int layer);
+  Obj& Inactive();
+  Obj& Static();
+  // A component by kind ("collider", "mesh", "ui" ...) with its members.
+  Obj& Comp(const std::string& kind, json members);
+  Obj& Mesh(const std::string& shape, const RGB& color, const std::string& texture = "");
+  Obj& BoxCollider(const V3& size = {1, 1, 1}, bool trigger = false);
+  Obj& Trigger(const V3& size = {1, 1, 1}) { return BoxCollider(size, true); }
+  // Static geometry the navmesh walks on, or that cuts it.
+  Obj& Walkable();
+  Obj& Obstacle();
+  Obj& Script(const std::string& type, json fields = json::object());
+  Obj& Child(Obj child);
+  // An instance of a template; other calls override its root.
+  static Obj FromTemplate(const std::string& path, const std::string& name = "");
+  const json& ToJson() const { return j_; }
+
+ private:
+  json j_;
+};
+
+Obj Object(const std::string& name);
+// A static box with a mesh and a solid collider, centred at `center` with full size `size`.
+Obj Box(const std::string& name, const V3& center, const V3& size, const RGB& color,
+        const std::string& texture = "");
+// An invisible trigger volume (zones): ignore-raycast layer.
+Obj Zone(const std::string& name, const V3& center, const V3& size);
+// An empty marker point with a tag (item scatter markers, respawn points).
+Obj Marker(const std::string& name, const std::string& tag, const V3& p);
+Obj PointLight(const std::string& name, const V3& p, const RGB& color, double intensity,
+               double range);
+
+// Walls along X or Z with door gaps: a wall from `from` to `to` (same x or same z), `height` tall
+// and `thickness` thick, its base at from.y, leaving each gap (centre along the wall, width) open
+// below `gapHeight`.
+struct Gap {
+  double at, width;
+};
+std::vector<Obj> Wall(const std::string& name, const V3& from, const V3& to, double height,
+                      double thickness, const RGB& color, const std::vector<Gap>& gaps = {},
+                      double gapHeight = 2.1, const std::string& texture = "");
+
+class Scene {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  void Add(Obj o) { objects_.push_back(std::move(o)); }
+  void Add(const std::vector<Obj>& list) {
+    for (auto& o : list) objects_.push_back(o);
+  }
+  const std::string& name() const { return name_; }
+  json ToJson() const;
+
+ private:
+  std::string name_;
+  std::vector<Obj> objects_;
+};
+
+// Palette of the house.
+inline const RGB kWood{0.45, 0.32, 0.2};
+inline const RGB kDarkWood{0.28, 0.19, 0.12};
+inline const RGB kPlaster{0.62, 0.58, 0.5};
+inline const RGB kBrick{0.5, 0.27, 0.2};
+inline const RGB kGrass{0.22, 0.34, 0.16};
+inline const RGB kStone{0.42, 0.42, 0.4};
+inline const RGB kMetal{0.55, 0.56, 0.6};
+inline const RGB kWarmLight{1.0, 0.78, 0.5};
+
+// Every scene the builder makes; one function per scene file in scenes/.
+Scene BuildPlayground();
+Scene BuildGameplay();
+std::vector<Scene> AllScenes();
+
+}  // namespace lb
