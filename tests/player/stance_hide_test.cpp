@@ -101,6 +101,10 @@ TEST(Hide, HidingSwitchesTheViewToTheCabinetCamera) {
   SceneObject* leave = h.w.Find("icoShowMe");
   ASSERT_NE(leave, nullptr);
   EXPECT_EQ(leave->parent(), h.w.Find("Canvas"));
+  int doorSounds = 0;
+  for (SceneObject* o : h.w->AllObjects())
+    if (o->name() == "SoundCabinet(Clone)") ++doorSounds;
+  EXPECT_EQ(doorSounds, 1);
   // The body stays where it stood; only the view changes.
   EXPECT_NEAR(glm::length(Horizontal(h.rig.body->position() - bodyBefore)), 0.0f, 1e-6f);
 }
