@@ -73,6 +73,25 @@ TEST(EulerOrder, RotationAppliesZThenXThenY) {
   ExpectVec(EulerToQuat(e) * v, qy * (qx * (qz * v)));
 }
 
+// Reading angles back and applying them gives the same rotation, straight up and down included.
+TEST(EulerOrder, ReadBackAnglesGiveTheSameRotation) {
+  std::vector<Vec3> angles = {
+      {90, 30, 0}, {270, 30, 0}, {90, 0, 40}, {-90, 200, 10}, {89.9f, 5, 5}};
+  for (int i = 0; i < 200; ++i)
+    angles.push_back(
+        {std::fmod(i * 37.3f, 360.0f), std::fmod(i * 91.7f, 360.0f), std::fmod(i * 13.1f, 360.0f)});
+  for (const Vec3& e : angles) {
+    const Quat q = EulerToQuat(e);
+    const Vec3 back = QuatToEuler(q);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_GE(back[k], 0.0f);
+      EXPECT_LT(back[k], 360.0f);
+    }
+    EXPECT_NEAR(std::fabs(glm::dot(q, EulerToQuat(back))), 1.0f, 1e-4f)
+        << e.x << " " << e.y << " " << e.z << " -> " << back.x << " " << back.y << " " << back.z;
+  }
+}
+
 TEST_F(Transform, ChildWorldPlacementFollowsTheParent) {
   SceneObject* p = w->CreateObject("p");
   p->SetLocalPosition({1, 2, 3});
