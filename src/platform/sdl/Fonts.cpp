@@ -5,22 +5,10 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "platform/sdl/Utf8.h"
 
 namespace hh::gl {
-
-namespace {
-
-bool ReadFile(const std::string& path, std::vector<char>& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !out.empty();
-}
-
-}  // namespace
 
 std::string FirstExisting(const std::vector<std::string>& candidates) {
   for (const auto& c : candidates)
@@ -44,15 +32,14 @@ std::vector<std::string> CjkFontCandidates() {
 
 bool FontSet::Init(const std::vector<char32_t>& glyphs, std::string* error, std::string* warning) {
   std::string latin = FirstExisting(LatinFontCandidates());
-  if (latin.empty() || !ReadFile(latin, latinData_)) {
+  if (latin.empty() || !latinData_.Open(latin)) {
     if (error)
       *error = "font DejaVuSans.ttf not found (install fonts-dejavu-core); looked in " +
                LatinFontCandidates().front() + " and similar places";
     return false;
   }
   std::string cjk = FirstExisting(CjkFontCandidates());
-  if (cjk.empty() || !ReadFile(cjk, cjkData_)) {
-    cjkData_.clear();
+  if (cjk.empty() || !cjkData_.Open(cjk)) {
     if (warning)
       *warning =
           "font NotoSansCJK-Regular.ttc not found (install fonts-noto-cjk): Chinese, "
@@ -93,17 +80,19 @@ void FontSet::Rebuild() {
   ranges_.clear();
   builder.BuildRanges(&ranges_);
 
+  // The atlas copies font bytes it does not own (20 MB per size for the CJK collection), so it
+  // is handed the mapped files as if it owned them, and disowned of them once built.
   auto addSize = [&](float px) {
     ImFontConfig cfg;
-    cfg.FontDataOwnedByAtlas = false;  // we keep the file bytes for later bakes
-    cfg.OversampleH = 1;               // the sizes are baked near their use
+    cfg.FontDataOwnedByAtlas = true;
+    cfg.OversampleH = 1;  // the sizes are baked near their use
     cfg.OversampleV = 1;
     cfg.PixelSnapH = true;
     ImFont* font = atlas->AddFontFromMemoryTTF(
         latinData_.data(), static_cast<int>(latinData_.size()), px, &cfg, ranges_.Data);
     if (!cjkData_.empty()) {
       ImFontConfig merge;
-      merge.FontDataOwnedByAtlas = false;
+      merge.FontDataOwnedByAtlas = true;
       merge.MergeMode = true;
       merge.FontNo = 0;  // the Japanese face of the collection
       merge.OversampleH = 1;
@@ -117,6 +106,7 @@ void FontSet::Rebuild() {
   small_ = addSize(kSmallSize);
   large_ = addSize(kLargeSize);
   atlas->Build();
+  for (ImFontConfig& cfg : atlas->ConfigData) cfg.FontDataOwnedByAtlas = false;  // ours, mapped
   if (backendReady_) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();

@@ -12,6 +12,7 @@
 #include <imgui.h>
 
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/MappedFile.h"
 
 namespace hh::gl {
 
@@ -52,7 +53,7 @@ class FontSet {
  private:
   void Request(char32_t c);
 
-  std::vector<char> latinData_, cjkData_;
+  MappedFile latinData_, cjkData_;  // kept for later bakes
   std::bitset<0x10000> requested_;
   std::vector<char32_t> requestedList_;
   ImVector<ImWchar> ranges_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/Meshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Math.h"
@@ -25,50 +26,91 @@ void AddTriangle(MeshData& m, uint16_t a, uint16_t b, uint16_t c, const Vec3& ou
   m.indices.insert(m.indices.end(), {a, b, c});
 }
 
-// A flat quad with corners in order around its edge.
-void AddQuad(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
+int Cuts(const Divisions& d, int axis) {
+  return std::clamp(axis == 0 ? d.x : axis == 1 ? d.y : d.z, 1, kMaxDivisions);
+}
+
+// A flat grid of nu x nv cells over the parallelogram from `origin` along `u` and `v`.
+void AddGrid(MeshData& m, const Vec3& origin, const Vec3& u, const Vec3& v, int nu, int nv,
              const Vec3& n) {
-  uint16_t i0 = AddVertex(m, a, n), i1 = AddVertex(m, b, n), i2 = AddVertex(m, c, n),
-           i3 = AddVertex(m, d, n);
-  AddTriangle(m, i0, i1, i2, n);
-  AddTriangle(m, i0, i2, i3, n);
+  const auto first = static_cast<uint16_t>(m.vertices.size());
+  for (int j = 0; j <= nv; ++j)
+    for (int i = 0; i <= nu; ++i)
+      AddVertex(m, origin + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv), n);
+  const int row = nu + 1;
+  for (int j = 0; j < nv; ++j) {
+    for (int i = 0; i < nu; ++i) {
+      auto i0 = static_cast<uint16_t>(first + j * row + i), i1 = static_cast<uint16_t>(i0 + 1),
+           i3 = static_cast<uint16_t>(i0 + row), i2 = static_cast<uint16_t>(i3 + 1);
+      AddTriangle(m, i0, i1, i2, n);
+      AddTriangle(m, i0, i2, i3, n);
+    }
+  }
 }
 
-void AddTriangleFace(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& n) {
-  AddTriangle(m, AddVertex(m, a, n), AddVertex(m, b, n), AddVertex(m, c, n), n);
+// A flat quad with corners in order around its edge, cut nu times along a-b and nv along a-d.
+void AddQuad(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& /*c*/, const Vec3& d,
+             const Vec3& n, int nu = 1, int nv = 1) {
+  AddGrid(m, a, b - a, d - a, nu, nv, n);
 }
 
-MeshData Box() {
+// A triangle cut into n x n smaller ones, every edge cut n times.
+void AddTriangleFace(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& n,
+                     int cuts = 1) {
+  const auto first = static_cast<uint16_t>(m.vertices.size());
+  // Rows i = 0..cuts from a towards the b-c edge; row i has i + 1 points.
+  auto index = [&](int i, int j) { return static_cast<uint16_t>(first + i * (i + 1) / 2 + j); };
+  for (int i = 0; i <= cuts; ++i)
+    for (int j = 0; j <= i; ++j)
+      AddVertex(
+          m,
+          a + (b - a) * (static_cast<float>(i) / cuts) + (c - b) * (static_cast<float>(j) / cuts),
+          n);
+  for (int i = 0; i < cuts; ++i) {
+    for (int j = 0; j <= i; ++j) {
+      AddTriangle(m, index(i, j), index(i + 1, j), index(i + 1, j + 1), n);
+      if (j < i) AddTriangle(m, index(i, j), index(i + 1, j + 1), index(i, j + 1), n);
+    }
+  }
+}
+
+MeshData Box(const Divisions& d) {
   MeshData m;
   for (int axis = 0; axis < 3; ++axis) {
     for (float sign : {-1.0f, 1.0f}) {
       Vec3 n{0};
       n[axis] = sign;
+      const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
       Vec3 u{0}, v{0};
-      u[(axis + 1) % 3] = 0.5f;
-      v[(axis + 2) % 3] = 0.5f;
+      u[ua] = 0.5f;
+      v[va] = 0.5f;
       Vec3 c = n * 0.5f;
-      AddQuad(m, c - u - v, c + u - v, c + u + v, c - u + v, n);
+      AddQuad(m, c - u - v, c + u - v, c + u + v, c - u + v, n, Cuts(d, ua), Cuts(d, va));
     }
   }
   return m;
 }
 
-MeshData Plane() {
+MeshData Plane(const Divisions& d) {
   MeshData m;
-  AddQuad(m, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, kUp);
+  AddQuad(m, {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, kUp,
+          Cuts(d, 0), Cuts(d, 2));
   return m;
 }
 
-MeshData Ramp() {
+MeshData Ramp(const Divisions& d) {
   MeshData m;
   const float h = 0.5f;
+  // The sides share their edges with the bottom, the back wall and the slope, so all of those
+  // are cut alike along Y and Z.
+  const int nx = Cuts(d, 0), n = std::max(Cuts(d, 1), Cuts(d, 2));
   // Bottom, high back wall, slope, two triangular sides.
-  AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, -kUp);
-  AddQuad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, kForward);
-  AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, h, h}, {-h, h, h}, glm::normalize(Vec3{0, 1, -1}));
-  AddTriangleFace(m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, -kRight);
-  AddTriangleFace(m, {h, -h, -h}, {h, -h, h}, {h, h, h}, kRight);
+  AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}, -kUp, nx, n);
+  AddQuad(m, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}, kForward, nx, n);
+  AddQuad(m, {-h, -h, -h}, {h, -h, -h}, {h, h, h}, {-h, h, h}, glm::normalize(Vec3{0, 1, -1}), nx,
+          n);
+  AddTriangleFace(m, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, -kRight, n);
+  AddTriangleFace(m, {h, -h, -h}, {h, -h, h}, {h, h, h}, kRight, n);
   return m;
 }
 
@@ -118,8 +160,14 @@ MeshData Revolve(const std::vector<Vec2>& profile, const std::vector<Vec2>& norm
   return m;
 }
 
-MeshData Cylinder() {
-  return Revolve({{0.5f, -0.5f}, {0.5f, 0.5f}}, {{1, 0}, {1, 0}}, true);
+MeshData Cylinder(const Divisions& d) {
+  std::vector<Vec2> profile, normals;
+  const int rows = Cuts(d, 1);
+  for (int r = 0; r <= rows; ++r) {
+    profile.push_back({0.5f, -0.5f + static_cast<float>(r) / rows});
+    normals.push_back({1, 0});
+  }
+  return Revolve(profile, normals, true);
 }
 
 // Rings from pole to pole; `yScale` squashes the caps, `straight` is the cylinder part's height.
@@ -142,20 +190,42 @@ MeshData RoundedBody(float yScale, float straight) {
 
 }  // namespace
 
-MeshData BuildShape(MeshShape shape) {
+Divisions DivisionsFor(MeshShape shape, const Vec3& scale) {
+  auto cuts = [&](int axis) {
+    // A hair under a whole number of cells does not add a cut.
+    float cells = std::abs(scale[axis]) / kLightCellSize - 0.05f;
+    return std::clamp(static_cast<int>(std::ceil(cells)), 1, kMaxDivisions);
+  };
   switch (shape) {
     case MeshShape::Box:
-      return Box();
+      return {cuts(0), cuts(1), cuts(2)};
+    case MeshShape::Plane:
+      return {cuts(0), 1, cuts(2)};
+    case MeshShape::Ramp: {
+      int n = std::max(cuts(1), cuts(2));
+      return {cuts(0), n, n};
+    }
     case MeshShape::Cylinder:
-      return Cylinder();
+      return {1, cuts(1), 1};
+    default:
+      return {};
+  }
+}
+
+MeshData BuildShape(MeshShape shape, Divisions d) {
+  switch (shape) {
+    case MeshShape::Box:
+      return Box(d);
+    case MeshShape::Cylinder:
+      return Cylinder(d);
     case MeshShape::Sphere:
       return RoundedBody(1.0f, 0.0f);
     case MeshShape::Capsule:
       return RoundedBody(0.5f, 0.5f);
     case MeshShape::Ramp:
-      return Ramp();
+      return Ramp(d);
     case MeshShape::Plane:
-      return Plane();
+      return Plane(d);
     case MeshShape::Figure:
       break;
   }
@@ -189,6 +259,18 @@ void Release(GpuMesh& mesh) {
   if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
   if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);
   mesh = {};
+}
+
+const GpuMesh& MeshCache::Get(MeshShape shape, const Divisions& d) {
+  const std::array<int, 4> key{static_cast<int>(shape), d.x, d.y, d.z};
+  auto it = meshes_.find(key);
+  if (it == meshes_.end()) it = meshes_.emplace(key, Upload(BuildShape(shape, d))).first;
+  return it->second;
+}
+
+void MeshCache::Clear() {
+  for (auto& [key, mesh] : meshes_) Release(mesh);
+  meshes_.clear();
 }
 
 void GpuMesh::Draw() const {

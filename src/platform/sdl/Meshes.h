@@ -5,13 +5,19 @@
 // cylinder of diameter 1 and height 1 (caps a quarter of the height each); Ramp a wedge rising
 // along +Z (low edge at z -0.5, high edge at z +0.5); Plane 1x1 in XZ at y 0, facing +Y.
 // Triangles wind so that cross(b - a, c - a) points along the outward normal in game coordinates.
+//
+// Lighting is worked out at the vertices (the software rasteriser pays per pixel), so a big
+// object gets a finer grid: its flat faces are cut into cells of about kLightCellSize metres,
+// and a lamp's pool of light still shows on a long floor or wall.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "platform/Components.h"
+#include "platform/Math.h"
 #include "platform/sdl/GlApi.h"
 
 namespace hh::gl {
@@ -26,8 +32,22 @@ struct MeshData {
   std::vector<uint16_t> indices;
 };
 
-// The triangles of one unit shape. Figure has no mesh of its own (it is drawn from parts).
-MeshData BuildShape(MeshShape shape);
+// Cuts of a shape along its own x, y and z axes (1 = no cut).
+struct Divisions {
+  int x = 1, y = 1, z = 1;
+  bool operator==(const Divisions&) const = default;
+};
+inline constexpr float kLightCellSize = 1.0f;  // metres
+inline constexpr int kMaxDivisions = 24;       // per axis (a 24-cut face has 625 vertices)
+
+// The divisions for an object of `scale` (metres per unit of shape). Round shapes keep their
+// rings; boxes, planes, ramps and cylinder walls are cut.
+Divisions DivisionsFor(MeshShape shape, const Vec3& scale);
+
+// The triangles of one unit shape, cut `d` times along each axis. The cuts of neighbouring
+// faces meet at the same points, so the surface has no cracks. Figure has no mesh of its own
+// (it is drawn from parts).
+MeshData BuildShape(MeshShape shape, Divisions d = {});
 
 // A mesh uploaded to the GPU.
 struct GpuMesh {
@@ -41,6 +61,16 @@ void Release(GpuMesh& mesh);
 
 // Shapes in the order of MeshShape, Figure excluded.
 inline constexpr int kShapeCount = 6;
-using ShapeMeshes = std::array<GpuMesh, kShapeCount>;
+
+// The uploaded meshes by shape and divisions, each built the first time it is drawn.
+class MeshCache {
+ public:
+  const GpuMesh& Get(MeshShape shape, const Divisions& d);
+  void Clear();
+  size_t size() const { return meshes_.size(); }
+
+ private:
+  std::map<std::array<int, 4>, GpuMesh> meshes_;
+};
 
 }  // namespace hh::gl

@@ -36,10 +36,6 @@ bool SphereVisible(const std::array<Vec4, 6>& planes, const Vec3& c, float radiu
   return true;
 }
 
-float MaxAxisScale(const Mat4& m) {
-  return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
-}
-
 // The animator that poses a figure: on its object or the nearest parent with one.
 const Animator* FindAnimator(const SceneObject& obj) {
   for (const SceneObject* o = &obj; o; o = o->parent())
@@ -54,6 +50,11 @@ Mat4 CameraView(const SceneObject& cameraObject) {
       glm::translate(Mat4{1}, cameraObject.position()) * glm::mat4_cast(cameraObject.rotation());
   // Mirror Z: game forward (+Z) becomes OpenGL's -Z.
   return glm::scale(Mat4{1}, Vec3{1, 1, -1}) * glm::inverse(camToWorld);
+}
+
+float FogCullDistance(float density) {
+  // exp(-density * d) below 1/256: under one step of 8-bit colour even at full brightness.
+  return density > 0 ? std::log(256.0f) / density : FLT_MAX;
 }
 
 Mat4 CameraProjection(const Camera& camera, float aspect) {
@@ -73,16 +74,15 @@ bool Renderer::Init(std::string* error) {
   depthViewProj_ = glGetUniformLocation(depthProgram_, "uViewProj");
   depthModel_ = glGetUniformLocation(depthProgram_, "uModel");
   auto loc = [&](const char* name) { return glGetUniformLocation(meshProgram_, name); };
-  u_ = {loc("uViewProj"),      loc("uModel"),      loc("uNormalMat"), loc("uScale"),
-        loc("uTexST"),         loc("uColor"),      loc("uEmissive"),  loc("uAmbientSky"),
-        loc("uAmbientGround"), loc("uDirToLight"), loc("uDirColor"),  loc("uLightCount"),
-        loc("uLightPos"),      loc("uLightColor"), loc("uLightSpot"), loc("uCamPos"),
-        loc("uFog"),           loc("uTex")};
+  u_ = {loc("uViewProj"),   loc("uModel"),         loc("uNormalMat"),  loc("uScale"),
+        loc("uTexST"),      loc("uColor"),         loc("uEmissive"),   loc("uTwoSided"),
+        loc("uAmbientSky"), loc("uAmbientGround"), loc("uDirToLight"), loc("uDirColor"),
+        loc("uLightCount"), loc("uLightPos"),      loc("uLightColor"), loc("uLightSpot"),
+        loc("uCamPos"),     loc("uFog"),           loc("uTex")};
   textMvp_ = glGetUniformLocation(textProgram_, "uMVP");
   textColor_ = glGetUniformLocation(textProgram_, "uColor");
   textTex_ = glGetUniformLocation(textProgram_, "uTex");
 
-  for (int s = 0; s < kShapeCount; ++s) meshes_[s] = Upload(BuildShape(static_cast<MeshShape>(s)));
   textures_.Create();
 
   glGenVertexArrays(1, &textVao_);
@@ -103,7 +103,7 @@ bool Renderer::Init(std::string* error) {
 }
 
 void Renderer::Shutdown() {
-  for (auto& m : meshes_) Release(m);
+  meshes_.Clear();
   textures_.Destroy();
   if (textVbo_) glDeleteBuffers(1, &textVbo_);
   if (textVao_) glDeleteVertexArrays(1, &textVao_);
@@ -135,12 +135,10 @@ void Renderer::Gather(Engine& engine) {
           const Animator* anim = FindAnimator(*obj);
           FigurePose pose = anim ? PoseFromParams(anim->params) : FigurePose::Idle;
           for (const FigurePart& p : BuildFigure(mr->figure, pose, time, mr->color))
-            items_.push_back({static_cast<int>(p.shape), world * p.local, p.color,
-                              textures_.Get(""), Vec4{1, 1, 0, 0}, p.emissive || mr->emissive,
-                              layerBit, 0, Vec3{0}, 0});
+            items_.emplace_back(p.shape, world * p.local, p.color, textures_.Get(""),
+                                Vec4{1, 1, 0, 0}, p.emissive || mr->emissive, layerBit);
         } else {
-          items_.push_back({static_cast<int>(mr->shape), world, mr->color, tex, texST, mr->emissive,
-                            layerBit, 0, Vec3{0}, 0});
+          items_.emplace_back(mr->shape, world, mr->color, tex, texST, mr->emissive, layerBit);
         }
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
         if (cam->enabled) cameras_.emplace_back(obj, cam);
@@ -158,7 +156,8 @@ void Renderer::Gather(Engine& engine) {
         } else {
           float half = std::clamp(light->spotAngle, 1.0f, 179.0f) * 0.5f * kDeg2Rad;
           lights_.push_back({obj->position(), obj->forward(), color, std::max(light->range, 0.01f),
-                             std::cos(half), light->type == LightType::Spot, layerBit});
+                             std::cos(half), light->type == LightType::Spot, layerBit,
+                             std::max({color.r, color.g, color.b})});
         }
       } else if (auto* text = dynamic_cast<Text3D*>(comp)) {
         if (!text->text.empty())
@@ -168,6 +167,17 @@ void Renderer::Gather(Engine& engine) {
   }
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const auto& a, const auto& b) { return a.second->depth < b.second->depth; });
+  for (Item& it : items_) Prepare(it);
+}
+
+void Renderer::Prepare(Item& it) {
+  const Mat3 linear{it.model};
+  it.det = glm::determinant(linear);
+  it.scale = {glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])};
+  if (std::abs(it.det) >= 1e-12f) it.normalMat = glm::transpose(glm::inverse(linear));
+  it.cuts = DivisionsFor(it.shape, it.scale);
+  it.centre = Vec3{it.model[3]};
+  it.radius = kUnitBoxRadius * std::max({it.scale.x, it.scale.y, it.scale.z});
 }
 
 void Renderer::Draw(Engine& engine, int width, int height, const ImFont* font, GLuint fontTexture) {
@@ -206,21 +216,25 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
       CameraProjection(cam, static_cast<float>(width) / std::max(height, 1)) * CameraView(camObj);
   const auto planes = FrustumPlanes(viewProj);
   const unsigned mask = cam.cullingMask;
+  const float fogFar = FogCullDistance(look.fogDensity);
 
   // Visible items: opaque ones front to back (the rasteriser skips hidden pixels early),
   // see-through ones back to front.
   opaque_.clear();
   blended_.clear();
   for (Item& it : items_) {
-    if (!(it.layerBit & mask)) continue;
-    it.centre = Vec3{it.model[3]};
-    it.radius = kUnitBoxRadius * MaxAxisScale(it.model);
+    if (!(it.layerBit & mask) || std::abs(it.det) < 1e-12f) continue;  // flat: nothing to see
+    // Distance to the near side of the bounds: big walls and floors sort first as occluders.
+    it.distance = std::max(0.0f, glm::length(it.centre - camPos) - it.radius);
+    if (it.distance > fogFar) {
+      ++stats_.culled;
+      ++stats_.fogCulled;
+      continue;
+    }
     if (!SphereVisible(planes, it.centre, it.radius)) {
       ++stats_.culled;
       continue;
     }
-    // Distance to the near side of the bounds: big walls and floors sort first as occluders.
-    it.distance = std::max(0.0f, glm::length(it.centre - camPos) - it.radius);
     (it.color.a < 0.999f ? blended_ : opaque_).push_back(&it);
   }
   std::sort(opaque_.begin(), opaque_.end(),
@@ -228,36 +242,34 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   std::sort(blended_.begin(), blended_.end(),
             [](const Item* a, const Item* b) { return a->distance > b->distance; });
 
-  // The local lights in view, those reaching nearest to the camera first.
+  // The local lights in view (and not lost in the fog).
   visibleLights_.clear();
   for (const LightItem& l : lights_)
-    if (SphereVisible(planes, l.position, l.range)) visibleLights_.push_back(&l);
-  auto reach = [&](const LightItem* l) { return glm::length(l->position - camPos) - l->range; };
-  std::sort(visibleLights_.begin(), visibleLights_.end(),
-            [&](const LightItem* a, const LightItem* b) { return reach(a) < reach(b); });
+    if (SphereVisible(planes, l.position, l.range) &&
+        glm::length(l.position - camPos) - l.range < fogFar)
+      visibleLights_.push_back(&l);
   uploadedLights_.assign(1, -1);  // nothing uploaded yet for this camera
 
-  // Depth first, so the lit pass below shades every pixel once (the software rasteriser pays
-  // per shaded pixel, and a house hides most of itself).
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glUseProgram(depthProgram_);
-  glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-  for (const Item* it : opaque_) {
-    if (std::abs(glm::determinant(Mat3{it->model})) < 1e-12f) continue;
-    glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(it->model));
-    glFrontFace(glm::determinant(Mat3{it->model}) > 0 ? GL_CW : GL_CCW);
-    bool twoSided = it->shape == static_cast<int>(MeshShape::Plane);
-    if (twoSided) glDisable(GL_CULL_FACE);
-    meshes_[it->shape].Draw();
-    if (twoSided) glEnable(GL_CULL_FACE);
+  if (depthPrepass) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glUseProgram(depthProgram_);
+    glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    for (const Item* it : opaque_) {
+      glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(it->model));
+      glFrontFace(it->det > 0 ? GL_CW : GL_CCW);
+      bool twoSided = it->shape == MeshShape::Plane;
+      if (twoSided) glDisable(GL_CULL_FACE);
+      meshes_.Get(it->shape, it->cuts).Draw();
+      if (twoSided) glEnable(GL_CULL_FACE);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
   glUseProgram(meshProgram_);
   glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -273,7 +285,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   glActiveTexture(GL_TEXTURE0);
   boundTexture_ = 0;
 
-  glDepthMask(GL_FALSE);  // the pre-pass wrote the depths
+  glDepthMask(depthPrepass ? GL_FALSE : GL_TRUE);  // else the pre-pass wrote the depths
   for (const Item* it : opaque_) DrawItem(*it);
   glDepthMask(GL_TRUE);
   if (!blended_.empty()) {
@@ -288,14 +300,9 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
 }
 
 void Renderer::DrawItem(const Item& it) {
-  Mat3 linear{it.model};
-  float det = glm::determinant(linear);
-  if (std::abs(det) < 1e-12f) return;  // squashed flat: nothing to see
-  Mat3 normalMat = glm::transpose(glm::inverse(linear));
-  Vec3 scale{glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])};
   glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(it.model));
-  glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-  glUniform3fv(u_.scale, 1, glm::value_ptr(scale));
+  glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(it.normalMat));
+  glUniform3fv(u_.scale, 1, glm::value_ptr(it.scale));
   glUniform4fv(u_.texST, 1, glm::value_ptr(it.texST));
   glUniform4fv(u_.color, 1, glm::value_ptr(it.color));
   glUniform1f(u_.emissive, it.emissive ? 1.0f : 0.0f);
@@ -305,24 +312,39 @@ void Renderer::DrawItem(const Item& it) {
     boundTexture_ = it.texture;
   }
   // The Z mirror of the view turns outward faces clockwise; a mirrored object turns them back.
-  glFrontFace(det > 0 ? GL_CW : GL_CCW);
-  bool twoSided = it.shape == static_cast<int>(MeshShape::Plane);
+  glFrontFace(it.det > 0 ? GL_CW : GL_CCW);
+  bool twoSided = it.shape == MeshShape::Plane;
+  glUniform1f(u_.twoSided, twoSided ? 1.0f : 0.0f);
   if (twoSided) glDisable(GL_CULL_FACE);
-  meshes_[it.shape].Draw();
+  meshes_.Get(it.shape, it.cuts).Draw();
   if (twoSided) glEnable(GL_CULL_FACE);
   ++stats_.drawCalls;
 }
 
 void Renderer::SetItemLights(const Item& it) {
-  itemLights_.clear();
-  for (size_t i = 0; i < visibleLights_.size() && itemLights_.size() < kMaxLocalLights; ++i) {
+  // Each light that reaches the bounds, scored by how bright it is at their nearest point.
+  lightScores_.clear();
+  for (size_t i = 0; i < visibleLights_.size(); ++i) {
     const LightItem& l = *visibleLights_[i];
-    if (glm::length(l.position - it.centre) < l.range + it.radius)
-      itemLights_.push_back(static_cast<int>(i));
+    float gap = std::max(0.0f, glm::length(l.position - it.centre) - it.radius);
+    if (gap >= l.range) continue;
+    float q = gap / l.range, fall = 1 - q * q;
+    lightScores_.emplace_back(-l.strength * fall * fall, static_cast<int>(i));
   }
+  const size_t cap = it.radius > kWideRadius ? kMaxLocalLightsWide : kMaxLocalLights;
+  if (lightScores_.size() > cap) {
+    std::partial_sort(lightScores_.begin(), lightScores_.begin() + static_cast<long>(cap),
+                      lightScores_.end());
+    lightScores_.resize(cap);
+  }
+  // In the order of the camera's list, so that neighbours with the same lights share an upload.
+  std::sort(lightScores_.begin(), lightScores_.end(),
+            [](const auto& a, const auto& b) { return a.second < b.second; });
+  itemLights_.clear();
+  for (const auto& [score, i] : lightScores_) itemLights_.push_back(i);
   if (itemLights_ == uploadedLights_) return;
   uploadedLights_ = itemLights_;
-  Vec4 pos[kMaxLocalLights], col[kMaxLocalLights], spot[kMaxLocalLights];
+  Vec4 pos[kMaxLocalLightsWide], col[kMaxLocalLightsWide], spot[kMaxLocalLightsWide];
   const int n = static_cast<int>(itemLights_.size());
   for (int k = 0; k < n; ++k) {
     const LightItem& l = *visibleLights_[itemLights_[k]];

@@ -31,11 +31,16 @@ struct LightingLook {
   float fogDensity = 0.03f;  // per metre
 };
 
+// Metres beyond which fog of `density` (per metre) leaves less than one step of 8-bit colour
+// of what is there: things further away are not drawn. Infinite without fog.
+float FogCullDistance(float density);
+
 struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
   int culled = 0;
   int localLights = 0;  // most local lights on one mesh
+  int fogCulled = 0;    // of `culled`: hidden by the fog
 };
 
 // View and projection of a camera for a screen of `aspect` (width / height).
@@ -51,19 +56,36 @@ class Renderer {
   void Draw(Engine& engine, int width, int height, const ImFont* font, GLuint fontTexture);
   const RenderStats& stats() const { return stats_; }
   LightingLook look;
+  // Lay down the depths of opaque meshes before shading them. With lighting worked out per
+  // vertex the shading is cheap, and drawing every triangle twice costs more than it saves.
+  bool depthPrepass = false;
 
  private:
   struct Item {
-    int shape;
+    Item(MeshShape shape, const Mat4& model, const Color& color, GLuint texture, const Vec4& texST,
+         bool emissive, unsigned layerBit)
+        : shape(shape),
+          model(model),
+          color(color),
+          texture(texture),
+          texST(texST),
+          emissive(emissive),
+          layerBit(layerBit) {}
+    MeshShape shape;
     Mat4 model;
     Color color;
     GLuint texture;
     Vec4 texST;
     bool emissive;
     unsigned layerBit;
-    float distance;  // to the camera, for sorting
-    Vec3 centre;     // bounding sphere, metres
-    float radius;
+    // Worked out once a frame by Prepare.
+    float det = 0;  // of the model's linear part: 0 squashed flat, < 0 mirrored
+    glm::mat3 normalMat{1};
+    Vec3 scale{1};   // metres per unit of shape along its axes
+    Divisions cuts;  // of the mesh, for its size
+    Vec3 centre{0};  // bounding sphere, metres
+    float radius = 0;
+    float distance = 0;  // to the near side, from the current camera
   };
   struct TextItem {
     Mat4 model;
@@ -78,17 +100,20 @@ class Renderer {
     float range, cosHalfAngle;
     bool spot;
     unsigned layerBit;
+    float strength;  // brightest channel of `color`
   };
   struct Uniforms {
-    GLint viewProj, model, normalMat, scale, texST, color, emissive, ambientSky, ambientGround,
-        dirToLight, dirColor, lightCount, lightPos, lightColor, lightSpot, camPos, fog, tex;
+    GLint viewProj, model, normalMat, scale, texST, color, emissive, twoSided, ambientSky,
+        ambientGround, dirToLight, dirColor, lightCount, lightPos, lightColor, lightSpot, camPos,
+        fog, tex;
   };
 
   void Gather(Engine& engine);
+  static void Prepare(Item& item);
   void DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
                   const ImFont* font, GLuint fontTexture);
   void DrawItem(const Item& item);
-  // Uploads the lights (of the camera's visible ones) that reach the item, nearest first.
+  // Uploads the lights (of the camera's visible ones) that shine brightest on the item.
   void SetItemLights(const Item& item);
   void DrawTexts(const Mat4& viewProj, unsigned mask, const ImFont* font, GLuint fontTexture);
 
@@ -97,7 +122,7 @@ class Renderer {
   Uniforms u_{};
   GLint textMvp_ = -1, textColor_ = -1, textTex_ = -1;
   GLuint textVao_ = 0, textVbo_ = 0;
-  ShapeMeshes meshes_{};
+  MeshCache meshes_;
   TextureSet textures_;
   std::vector<Item> items_;
   std::vector<TextItem> texts_;
@@ -106,7 +131,8 @@ class Renderer {
   Vec3 sunToLight_{0, 1, 0}, sunColor_{0};
   std::vector<std::pair<const SceneObject*, const Camera*>> cameras_;
   std::vector<const Item*> opaque_, blended_;
-  std::vector<const LightItem*> visibleLights_;  // of the current camera, nearest reach first
+  std::vector<const LightItem*> visibleLights_;  // of the current camera
+  std::vector<std::pair<float, int>> lightScores_;
   std::vector<int> itemLights_, uploadedLights_;
   std::vector<float> textVerts_;
   GLuint boundTexture_ = 0;

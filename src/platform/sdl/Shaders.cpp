@@ -56,9 +56,19 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::s
   return p;
 }
 
-// World-space lighting. Texture coordinates are box-mapped from the object-space position times
-// the object's scale, so a texture repeats once per metre of surface (times uTexST.xy) whatever
-// the size of the box.
+// World-space lighting, worked out per vertex: the software rasteriser pays for every shaded
+// pixel, so the fragment stage only samples the texture and applies what the vertex stage
+// found. Big faces are cut into cells of about a metre (Meshes.h), which keeps a lamp's pool
+// round on a floor. Texture coordinates are box-mapped from the object-space position times
+// the object's scale, so a texture repeats once per metre of surface (times uTexST.xy)
+// whatever the size of the box.
+//
+// uLightPos: xyz position (metres), w range (metres). uLightColor: rgb colour times intensity,
+// w 1 for a spot. uLightSpot: xyz the direction it shines, w cosine of the half cone angle.
+// uFog: rgb the colour things fade to, w density (per metre).
+//
+// The outputs fold colour, light and fog into one multiply-add per pixel:
+// pixel = texel * vMul + vAdd, with vMul = colour * light * f and vAdd = fog * (1 - f).
 const char* const kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -67,32 +77,9 @@ uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform vec3 uScale;
 uniform vec4 uTexST;
-invariant gl_Position;  // the depth pre-pass must land on the very same depths
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUV;
-void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = uNormalMat * aNormal;
-  vec3 p = aPos * uScale;
-  vec3 an = abs(aNormal);
-  vec2 uv = an.x > max(an.y, an.z) ? p.zy : (an.y > an.z ? p.xz : p.xy);
-  vUV = uv * uTexST.xy + uTexST.zw;
-  gl_Position = uViewProj * w;
-}
-)";
-
-// uLightPos: xyz position (metres), w range (metres). uLightColor: rgb colour times intensity,
-// w 1 for a spot. uLightSpot: xyz the direction it shines, w cosine of the half cone angle.
-const char* const kMeshFragmentShader = R"(#version 330 core
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUV;
-uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform float uEmissive;
+uniform float uTwoSided;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uDirToLight;
@@ -103,21 +90,25 @@ uniform vec4 uLightColor[8];
 uniform vec4 uLightSpot[8];
 uniform vec3 uCamPos;
 uniform vec4 uFog;
-out vec4 fragColor;
+invariant gl_Position;  // the depth pre-pass must land on the very same depths
+out vec2 vUV;
+out vec4 vMul;
+out vec3 vAdd;
 void main() {
-  vec4 base = uColor * texture(uTex, vUV);
-  vec3 c = base.rgb;
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vec3 toCam = uCamPos - w.xyz;
+  vec3 light = vec3(1.0);
   if (uEmissive < 0.5) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 n = normalize(uNormalMat * aNormal);
+    // A two-sided surface is lit on the side the camera sees.
+    if (uTwoSided > 0.5 && dot(n, toCam) < 0.0) n = -n;
+    light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     light += uDirColor * max(dot(n, uDirToLight), 0.0);
     for (int i = 0; i < 8; i++) {
       if (i >= uLightCount) break;
-      vec3 l = uLightPos[i].xyz - vWorld;
+      vec3 l = uLightPos[i].xyz - w.xyz;
       float d = length(l);
-      float q = d / uLightPos[i].w;
-      if (q >= 1.0) continue;
+      float q = min(d / uLightPos[i].w, 1.0);
       l /= max(d, 0.0001);
       float fall = 1.0 - q * q;
       float k = fall * fall * max(dot(n, l), 0.0);
@@ -127,10 +118,28 @@ void main() {
       }
       light += uLightColor[i].rgb * k;
     }
-    c *= light;
   }
-  float f = exp(-uFog.w * length(vWorld - uCamPos));
-  fragColor = vec4(mix(uFog.rgb, c, f), base.a);
+  float f = exp(-uFog.w * length(toCam));
+  vMul = vec4(uColor.rgb * light * f, uColor.a);
+  vAdd = uFog.rgb * (1.0 - f);
+  vec3 p = aPos * uScale;
+  vec3 an = abs(aNormal);
+  vec2 uv = an.x > max(an.y, an.z) ? p.zy : (an.y > an.z ? p.xz : p.xy);
+  vUV = uv * uTexST.xy + uTexST.zw;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kMeshFragmentShader = R"(#version 330 core
+precision highp float;
+in vec2 vUV;
+in vec4 vMul;
+in vec3 vAdd;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTex, vUV);
+  fragColor = vec4(t.rgb * vMul.rgb + vAdd, t.a * vMul.a);
 }
 )";
 
@@ -168,9 +177,8 @@ uniform sampler2D uTex;
 uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-  float a = texture(uTex, vUV).a * uColor.a;
-  if (a < 0.02) discard;
-  fragColor = vec4(uColor.rgb, a);
+  // Blended with depth writes off, so clear texels need no discard.
+  fragColor = vec4(uColor.rgb, texture(uTex, vUV).a * uColor.a);
 }
 )";
 

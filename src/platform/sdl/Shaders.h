@@ -21,7 +21,10 @@ extern const char* const kDepthFragmentShader;
 extern const char* const kTextVertexShader;
 extern const char* const kTextFragmentShader;
 
-// Most point and spot lights one mesh is lit by.
-inline constexpr int kMaxLocalLights = 8;
+// Most point and spot lights one mesh is lit by: the strongest at the mesh. A surface that
+// spans several rooms (a floor, a ceiling, a long wall) takes more, or rooms would go dark.
+inline constexpr int kMaxLocalLights = 4;
+inline constexpr int kMaxLocalLightsWide = 8;
+inline constexpr float kWideRadius = 4.0f;  // metres of bounding radius that make a mesh wide
 
 }  // namespace hh::gl
