@@ -110,10 +110,16 @@ void FontSet::Rebuild() {
   if (backendReady_) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    atlas->ClearTexData();  // uploaded: the CPU copies (5 MB for a 1024 x 1024 atlas) can go
   }
   dirty_ = false;
   lastBakeMs_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void FontSet::SetBackendReady() {
+  backendReady_ = true;
+  ImGui::GetIO().Fonts->ClearTexData();  // the backend has uploaded the first bake
 }
 
 GLuint FontSet::atlasTexture() const {

@@ -37,8 +37,9 @@ class FontSet {
   bool NeedsRebuild() const { return dirty_; }
   // Rebakes the atlas with every noted character and uploads it. Call outside an ImGui frame.
   void Rebuild();
-  // Called once the ImGui OpenGL backend exists: later bakes upload their texture at once.
-  void SetBackendReady() { backendReady_ = true; }
+  // Called once the ImGui OpenGL backend exists and has uploaded the atlas: later bakes upload
+  // their texture at once, and the atlas keeps no pixels of its own.
+  void SetBackendReady();
 
   ImFont* small() const { return small_; }
   ImFont* large() const { return large_; }

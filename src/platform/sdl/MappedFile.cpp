@@ -15,6 +15,8 @@ bool MappedFile::Open(const std::string& path) {
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
     void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     if (p != MAP_FAILED) {
+      // Glyphs are looked up here and there: read only the pages asked for.
+      ::madvise(p, static_cast<size_t>(st.st_size), MADV_RANDOM);
       data_ = p;
       size_ = static_cast<size_t>(st.st_size);
     }
