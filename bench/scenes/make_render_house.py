@@ -132,7 +132,7 @@ objects.append({"name": "Moon", "rotation": [35, 20, 0],
 
 # The player's eye in the hall, looking across the house through a doorway, and the hand.
 held = {"name": "FPS_flashlight", "layer": 9, "position": [0.25, -0.25, 0.5],
-        "scale": [0.06, 0.06, 0.25], "components": {"mesh": {"shape": "cylinder",
+        "scale": [0.06, 0.25, 0.06], "components": {"mesh": {"shape": "cylinder",
                                                              "color": [0.2, 0.2, 0.22, 1]}},
         "rotation": [90, 0, 0]}
 hand = {"name": "FPSHand", "layer": 9, "position": [0.3, -0.32, 0.45],

@@ -167,9 +167,9 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     const auto& s = window->renderer().stats();
     std::printf(
         "bench: %zu frames at %dx%d (world at %.0f%%), median ms: simulation %.2f, drawing %.2f, "
-        "frame %.2f (objects %zu, draw calls %d, cameras %d)\n",
+        "frame %.2f (objects %zu, draw calls %d, triangles %d, cameras %d)\n",
         totalMs.size(), w, h, window->worldScale * 100, Median(simMs), Median(drawMs),
-        Median(totalMs), engine.objectCount(), s.drawCalls, s.cameras);
+        Median(totalMs), engine.objectCount(), s.drawCalls, s.triangles, s.cameras);
   }
   window->Detach();
   return exitCode;

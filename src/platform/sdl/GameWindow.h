@@ -13,6 +13,7 @@
 
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/WorldTarget.h"
 
 namespace hh {
 class Engine;
@@ -75,7 +76,6 @@ class GameWindow {
   void DrawCrosshair();
   // Draws the world into the scaled target and stretches it over the screen.
   void DrawWorldScaled(Engine& engine, int pw, int ph);
-  void ReleaseTarget();
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
@@ -86,8 +86,7 @@ class GameWindow {
   FontSet fonts_;
   Renderer renderer_;
   bool rendererReady_ = false;
-  GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
-  int targetW_ = 0, targetH_ = 0;
+  WorldTarget target_;
 };
 
 }  // namespace hh::gl

@@ -9,8 +9,6 @@ namespace hh::gl {
 
 namespace {
 
-constexpr int kRoundSegments = 16;  // around the Y axis of round shapes
-
 uint16_t AddVertex(MeshData& m, const Vec3& p, const Vec3& n) {
   m.vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z});
   return static_cast<uint16_t>(m.vertices.size() - 1);
@@ -116,24 +114,25 @@ MeshData Ramp(const Divisions& d) {
 
 // A surface of revolution about Y: `profile` gives (radius, y) points from the bottom to the
 // top, `normals` the (radial, y) normal at each. Open ends are closed with flat caps.
-MeshData Revolve(const std::vector<Vec2>& profile, const std::vector<Vec2>& normals, bool capEnds) {
+MeshData Revolve(const std::vector<Vec2>& profile, const std::vector<Vec2>& normals, bool capEnds,
+                 int segments) {
   MeshData m;
   const int rows = static_cast<int>(profile.size());
   for (int r = 0; r < rows; ++r) {
-    for (int s = 0; s <= kRoundSegments; ++s) {
-      float a = 2 * kPi * s / kRoundSegments;
+    for (int s = 0; s <= segments; ++s) {
+      float a = 2 * kPi * s / segments;
       Vec3 dir{std::cos(a), 0, std::sin(a)};
       Vec3 p = dir * profile[r].x + Vec3{0, profile[r].y, 0};
       Vec3 n = glm::normalize(dir * normals[r].x + Vec3{0, normals[r].y, 0});
       AddVertex(m, p, n);
     }
   }
-  const int stride = kRoundSegments + 1;
+  const int stride = segments + 1;
   for (int r = 0; r + 1 < rows; ++r) {
-    for (int s = 0; s < kRoundSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
       auto i0 = static_cast<uint16_t>(r * stride + s), i1 = static_cast<uint16_t>(i0 + 1),
            i2 = static_cast<uint16_t>(i0 + stride), i3 = static_cast<uint16_t>(i2 + 1);
-      float a = 2 * kPi * (s + 0.5f) / kRoundSegments;
+      float a = 2 * kPi * (s + 0.5f) / segments;
       Vec3 out{std::cos(a), 0, std::sin(a)};
       float ny = (normals[r].y + normals[r + 1].y) * 0.5f;
       Vec3 outward = out * (normals[r].x + normals[r + 1].x) * 0.5f + Vec3{0, ny, 0};
@@ -148,16 +147,21 @@ MeshData Revolve(const std::vector<Vec2>& profile, const std::vector<Vec2>& norm
       Vec3 n = end == 0 ? -kUp : kUp;
       uint16_t centre = AddVertex(m, {0, pr.y, 0}, n);
       uint16_t first = static_cast<uint16_t>(m.vertices.size());
-      for (int s = 0; s <= kRoundSegments; ++s) {
-        float a = 2 * kPi * s / kRoundSegments;
+      for (int s = 0; s <= segments; ++s) {
+        float a = 2 * kPi * s / segments;
         AddVertex(m, {std::cos(a) * pr.x, pr.y, std::sin(a) * pr.x}, n);
       }
-      for (int s = 0; s < kRoundSegments; ++s)
+      for (int s = 0; s < segments; ++s)
         AddTriangle(m, centre, static_cast<uint16_t>(first + s),
                     static_cast<uint16_t>(first + s + 1), n);
     }
   }
   return m;
+}
+
+int Segments(const Divisions& d) {
+  return d.segments <= 0 ? kRoundSegments
+                         : std::clamp(d.segments, kMinRoundSegments, kRoundSegments);
 }
 
 MeshData Cylinder(const Divisions& d) {
@@ -167,12 +171,12 @@ MeshData Cylinder(const Divisions& d) {
     profile.push_back({0.5f, -0.5f + static_cast<float>(r) / rows});
     normals.push_back({1, 0});
   }
-  return Revolve(profile, normals, true);
+  return Revolve(profile, normals, true, Segments(d));
 }
 
 // Rings from pole to pole; `yScale` squashes the caps, `straight` is the cylinder part's height.
-MeshData RoundedBody(float yScale, float straight) {
-  const int capRings = 6;
+MeshData RoundedBody(float yScale, float straight, int segments) {
+  const int capRings = std::max(2, segments * 3 / 8);  // 6 at full detail
   std::vector<Vec2> profile, normals;
   for (int i = 0; i <= capRings; ++i) {  // bottom cap, pole to equator
     float a = -kPi / 2 + (kPi / 2) * i / capRings;
@@ -185,7 +189,7 @@ MeshData RoundedBody(float yScale, float straight) {
     profile.push_back({0.5f * std::cos(a), straight / 2 + 0.5f * yScale * std::sin(a)});
     normals.push_back({std::cos(a) * yScale, std::sin(a)});
   }
-  return Revolve(profile, normals, false);
+  return Revolve(profile, normals, false, segments);
 }
 
 }  // namespace
@@ -206,10 +210,19 @@ Divisions DivisionsFor(MeshShape shape, const Vec3& scale) {
       return {cuts(0), n, n};
     }
     case MeshShape::Cylinder:
-      return {1, cuts(1), 1};
+      return {1, cuts(1), 1, kRoundSegments};
+    case MeshShape::Sphere:
+    case MeshShape::Capsule:
+      return {1, 1, 1, kRoundSegments};
     default:
       return {};
   }
+}
+
+int RoundSegmentsFor(float pixels) {
+  // About 12 pixels of outline per segment, so a silhouette edge stays under a few pixels.
+  int n = static_cast<int>(std::ceil(pixels * kPi / 12.0f));
+  return std::clamp((n + 1) / 2 * 2, kMinRoundSegments, kRoundSegments);  // even
 }
 
 MeshData BuildShape(MeshShape shape, Divisions d) {
@@ -219,9 +232,9 @@ MeshData BuildShape(MeshShape shape, Divisions d) {
     case MeshShape::Cylinder:
       return Cylinder(d);
     case MeshShape::Sphere:
-      return RoundedBody(1.0f, 0.0f);
+      return RoundedBody(1.0f, 0.0f, Segments(d));
     case MeshShape::Capsule:
-      return RoundedBody(0.5f, 0.5f);
+      return RoundedBody(0.5f, 0.5f, Segments(d));
     case MeshShape::Ramp:
       return Ramp(d);
     case MeshShape::Plane:
@@ -262,7 +275,7 @@ void Release(GpuMesh& mesh) {
 }
 
 const GpuMesh& MeshCache::Get(MeshShape shape, const Divisions& d) {
-  const std::array<int, 4> key{static_cast<int>(shape), d.x, d.y, d.z};
+  const std::array<int, 5> key{static_cast<int>(shape), d.x, d.y, d.z, d.segments};
   auto it = meshes_.find(key);
   if (it == meshes_.end()) it = meshes_.emplace(key, Upload(BuildShape(shape, d))).first;
   return it->second;

@@ -32,17 +32,26 @@ struct MeshData {
   std::vector<uint16_t> indices;
 };
 
-// Cuts of a shape along its own x, y and z axes (1 = no cut).
+// Round shapes: segments around Y at full detail and at the least, for small or far ones.
+inline constexpr int kRoundSegments = 16;
+inline constexpr int kMinRoundSegments = 6;
+
+// Cuts of a shape along its own x, y and z axes (1 = no cut), and the segments around the Y
+// axis of a round shape (0: full detail; ignored by the others).
 struct Divisions {
   int x = 1, y = 1, z = 1;
+  int segments = 0;
   bool operator==(const Divisions&) const = default;
 };
-inline constexpr float kLightCellSize = 1.0f;  // metres
+inline constexpr float kLightCellSize = 2.0f;  // metres
 inline constexpr int kMaxDivisions = 24;       // per axis (a 24-cut face has 625 vertices)
 
-// The divisions for an object of `scale` (metres per unit of shape). Round shapes keep their
-// rings; boxes, planes, ramps and cylinder walls are cut.
+// The divisions for an object of `scale` (metres per unit of shape), at full detail. Round
+// shapes keep their rings; boxes, planes, ramps and cylinder walls are cut.
 Divisions DivisionsFor(MeshShape shape, const Vec3& scale);
+// Segments around a round shape that spans `pixels` across on screen: fewer for small ones,
+// which look the same and cost the rasteriser far fewer triangles.
+int RoundSegmentsFor(float pixels);
 
 // The triangles of one unit shape, cut `d` times along each axis. The cuts of neighbouring
 // faces meet at the same points, so the surface has no cracks. Figure has no mesh of its own
@@ -70,7 +79,7 @@ class MeshCache {
   size_t size() const { return meshes_.size(); }
 
  private:
-  std::map<std::array<int, 4>, GpuMesh> meshes_;
+  std::map<std::array<int, 5>, GpuMesh> meshes_;
 };
 
 }  // namespace hh::gl

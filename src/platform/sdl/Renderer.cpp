@@ -28,6 +28,13 @@ std::array<Vec4, 6> FrustumPlanes(const Mat4& m) {
   return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
 }
 
+// Metres from `eye` to the nearest point of the item's box (every shape fills the unit box):
+// the order that draws near surfaces first, so the depth test rejects what they hide.
+float NearestDistance(const Renderer::Item& it, const Vec3& eye) {
+  Vec3 local = glm::clamp(Vec3(it.toLocal * Vec4(eye, 1)), Vec3(-0.5f), Vec3(0.5f));
+  return glm::length(Vec3(it.model * Vec4(local, 1)) - eye);
+}
+
 bool SphereVisible(const std::array<Vec4, 6>& planes, const Vec3& c, float radius) {
   for (const Vec4& p : planes) {
     float len = glm::length(Vec3(p));
@@ -65,20 +72,15 @@ Mat4 CameraProjection(const Camera& camera, float aspect) {
 }
 
 bool Renderer::Init(std::string* error) {
-  meshProgram_ = BuildProgram(kMeshVertexShader, kMeshFragmentShader, error);
-  if (!meshProgram_) return false;
+  if (!BuildMeshProgram(vertexLit_, kMeshVertexShader, kMeshFragmentShader, error) ||
+      !BuildMeshProgram(pixelLit_, kMeshPixelVertexShader, kMeshPixelFragmentShader, error))
+    return false;
   textProgram_ = BuildProgram(kTextVertexShader, kTextFragmentShader, error);
   if (!textProgram_) return false;
   depthProgram_ = BuildProgram(kDepthVertexShader, kDepthFragmentShader, error);
   if (!depthProgram_) return false;
   depthViewProj_ = glGetUniformLocation(depthProgram_, "uViewProj");
   depthModel_ = glGetUniformLocation(depthProgram_, "uModel");
-  auto loc = [&](const char* name) { return glGetUniformLocation(meshProgram_, name); };
-  u_ = {loc("uViewProj"),   loc("uModel"),         loc("uNormalMat"),  loc("uScale"),
-        loc("uTexST"),      loc("uColor"),         loc("uEmissive"),   loc("uTwoSided"),
-        loc("uAmbientSky"), loc("uAmbientGround"), loc("uDirToLight"), loc("uDirColor"),
-        loc("uLightCount"), loc("uLightPos"),      loc("uLightColor"), loc("uLightSpot"),
-        loc("uCamPos"),     loc("uFog"),           loc("uTex")};
   textMvp_ = glGetUniformLocation(textProgram_, "uMVP");
   textColor_ = glGetUniformLocation(textProgram_, "uColor");
   textTex_ = glGetUniformLocation(textProgram_, "uTex");
@@ -102,15 +104,30 @@ bool Renderer::Init(std::string* error) {
   return true;
 }
 
+bool Renderer::BuildMeshProgram(MeshProgram& p, const char* vs, const char* fs,
+                                std::string* error) {
+  p.id = BuildProgram(vs, fs, error);
+  if (!p.id) return false;
+  auto loc = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+  p.u = {loc("uViewProj"),   loc("uModel"),         loc("uNormalMat"),  loc("uScale"),
+         loc("uTexST"),      loc("uColor"),         loc("uEmissive"),   loc("uTwoSided"),
+         loc("uAmbientSky"), loc("uAmbientGround"), loc("uDirToLight"), loc("uDirColor"),
+         loc("uLightCount"), loc("uLightPos"),      loc("uLightColor"), loc("uLightSpot"),
+         loc("uCamPos"),     loc("uFog"),           loc("uTex")};
+  return true;
+}
+
 void Renderer::Shutdown() {
   meshes_.Clear();
   textures_.Destroy();
   if (textVbo_) glDeleteBuffers(1, &textVbo_);
   if (textVao_) glDeleteVertexArrays(1, &textVao_);
-  if (meshProgram_) glDeleteProgram(meshProgram_);
+  for (MeshProgram* p : {&vertexLit_, &pixelLit_})
+    if (p->id) glDeleteProgram(p->id);
+  vertexLit_ = pixelLit_ = {};
   if (textProgram_) glDeleteProgram(textProgram_);
   if (depthProgram_) glDeleteProgram(depthProgram_);
-  textVbo_ = textVao_ = meshProgram_ = textProgram_ = depthProgram_ = 0;
+  textVbo_ = textVao_ = textProgram_ = depthProgram_ = 0;
 }
 
 void Renderer::Gather(Engine& engine) {
@@ -174,7 +191,10 @@ void Renderer::Prepare(Item& it) {
   const Mat3 linear{it.model};
   it.det = glm::determinant(linear);
   it.scale = {glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])};
-  if (std::abs(it.det) >= 1e-12f) it.normalMat = glm::transpose(glm::inverse(linear));
+  if (std::abs(it.det) >= 1e-12f) {
+    it.normalMat = glm::transpose(glm::inverse(linear));
+    it.toLocal = glm::inverse(it.model);
+  }
   it.cuts = DivisionsFor(it.shape, it.scale);
   it.centre = Vec3{it.model[3]};
   it.radius = kUnitBoxRadius * std::max({it.scale.x, it.scale.y, it.scale.z});
@@ -217,6 +237,9 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   const auto planes = FrustumPlanes(viewProj);
   const unsigned mask = cam.cullingMask;
   const float fogFar = FogCullDistance(look.fogDensity);
+  // Pixels per metre at one metre from the eye.
+  const float focalPx = 0.5f * static_cast<float>(height) /
+                        std::tan(0.5f * std::clamp(cam.fieldOfView, 1.0f, 179.0f) * kDeg2Rad);
 
   // Visible items: opaque ones front to back (the rasteriser skips hidden pixels early),
   // see-through ones back to front.
@@ -224,8 +247,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   blended_.clear();
   for (Item& it : items_) {
     if (!(it.layerBit & mask) || std::abs(it.det) < 1e-12f) continue;  // flat: nothing to see
-    // Distance to the near side of the bounds: big walls and floors sort first as occluders.
-    it.distance = std::max(0.0f, glm::length(it.centre - camPos) - it.radius);
+    it.distance = NearestDistance(it, camPos);
     if (it.distance > fogFar) {
       ++stats_.culled;
       ++stats_.fogCulled;
@@ -234,6 +256,10 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     if (!SphereVisible(planes, it.centre, it.radius)) {
       ++stats_.culled;
       continue;
+    }
+    if (it.cuts.segments > 0) {
+      float across = std::max(it.scale.x, it.scale.z) * focalPx / std::max(it.distance, 0.01f);
+      it.cuts.segments = RoundSegmentsFor(across);
     }
     (it.color.a < 0.999f ? blended_ : opaque_).push_back(&it);
   }
@@ -248,7 +274,6 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     if (SphereVisible(planes, l.position, l.range) &&
         glm::length(l.position - camPos) - l.range < fogFar)
       visibleLights_.push_back(&l);
-  uploadedLights_.assign(1, -1);  // nothing uploaded yet for this camera
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -256,11 +281,12 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  if (depthPrepass) {
+  if (prepassMinRadius < FLT_MAX) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glUseProgram(depthProgram_);
     glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
     for (const Item* it : opaque_) {
+      if (it->radius < prepassMinRadius) continue;
       glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(it->model));
       glFrontFace(it->det > 0 ? GL_CW : GL_CCW);
       bool twoSided = it->shape == MeshShape::Plane;
@@ -271,21 +297,25 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
 
-  glUseProgram(meshProgram_);
-  glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(u_.ambientSky, 1, glm::value_ptr(look.ambientSky));
-  glUniform3fv(u_.ambientGround, 1, glm::value_ptr(look.ambientGround));
-  Vec3 sunDir = hasSun_ ? glm::normalize(sunToLight_) : Vec3{0, 1, 0};
-  Vec3 sunCol = hasSun_ ? sunColor_ : Vec3{0};
-  glUniform3fv(u_.dirToLight, 1, glm::value_ptr(sunDir));
-  glUniform3fv(u_.dirColor, 1, glm::value_ptr(sunCol));
-  glUniform3fv(u_.camPos, 1, glm::value_ptr(camPos));
-  glUniform4f(u_.fog, cam.background.r, cam.background.g, cam.background.b, look.fogDensity);
-  glUniform1i(u_.tex, 0);
+  const Vec3 sunDir = hasSun_ ? glm::normalize(sunToLight_) : Vec3{0, 1, 0};
+  const Vec3 sunCol = hasSun_ ? sunColor_ : Vec3{0};
+  for (MeshProgram* p : {&vertexLit_, &pixelLit_}) {
+    const Uniforms& u = p->u;
+    glUseProgram(p->id);
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(u.ambientSky, 1, glm::value_ptr(look.ambientSky));
+    glUniform3fv(u.ambientGround, 1, glm::value_ptr(look.ambientGround));
+    glUniform3fv(u.dirToLight, 1, glm::value_ptr(sunDir));
+    glUniform3fv(u.dirColor, 1, glm::value_ptr(sunCol));
+    glUniform3fv(u.camPos, 1, glm::value_ptr(camPos));
+    glUniform4f(u.fog, cam.background.r, cam.background.g, cam.background.b, look.fogDensity);
+    glUniform1i(u.tex, 0);
+    p->uploadedLights.assign(1, -1);  // nothing uploaded yet for this camera
+  }
+  current_ = nullptr;
   glActiveTexture(GL_TEXTURE0);
   boundTexture_ = 0;
 
-  glDepthMask(depthPrepass ? GL_FALSE : GL_TRUE);  // else the pre-pass wrote the depths
   for (const Item* it : opaque_) DrawItem(*it);
   glDepthMask(GL_TRUE);
   if (!blended_.empty()) {
@@ -300,13 +330,20 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
 }
 
 void Renderer::DrawItem(const Item& it) {
-  glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(it.model));
-  glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(it.normalMat));
-  glUniform3fv(u_.scale, 1, glm::value_ptr(it.scale));
-  glUniform4fv(u_.texST, 1, glm::value_ptr(it.texST));
-  glUniform4fv(u_.color, 1, glm::value_ptr(it.color));
-  glUniform1f(u_.emissive, it.emissive ? 1.0f : 0.0f);
-  if (!it.emissive) SetItemLights(it);
+  const bool spotLit = !it.emissive && ChooseLights(it);
+  MeshProgram& p = spotLit ? pixelLit_ : vertexLit_;
+  if (current_ != &p) {
+    glUseProgram(p.id);
+    current_ = &p;
+  }
+  const Uniforms& u = p.u;
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(it.model));
+  glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(it.normalMat));
+  glUniform3fv(u.scale, 1, glm::value_ptr(it.scale));
+  glUniform4fv(u.texST, 1, glm::value_ptr(it.texST));
+  glUniform4fv(u.color, 1, glm::value_ptr(it.color));
+  glUniform1f(u.emissive, it.emissive ? 1.0f : 0.0f);
+  if (!it.emissive) UploadLights(p);
   if (it.texture != boundTexture_) {
     glBindTexture(GL_TEXTURE_2D, it.texture);
     boundTexture_ = it.texture;
@@ -314,14 +351,16 @@ void Renderer::DrawItem(const Item& it) {
   // The Z mirror of the view turns outward faces clockwise; a mirrored object turns them back.
   glFrontFace(it.det > 0 ? GL_CW : GL_CCW);
   bool twoSided = it.shape == MeshShape::Plane;
-  glUniform1f(u_.twoSided, twoSided ? 1.0f : 0.0f);
+  glUniform1f(u.twoSided, twoSided ? 1.0f : 0.0f);
   if (twoSided) glDisable(GL_CULL_FACE);
-  meshes_.Get(it.shape, it.cuts).Draw();
+  const GpuMesh& mesh = meshes_.Get(it.shape, it.cuts);
+  mesh.Draw();
   if (twoSided) glEnable(GL_CULL_FACE);
   ++stats_.drawCalls;
+  stats_.triangles += mesh.indexCount / 3;
 }
 
-void Renderer::SetItemLights(const Item& it) {
+bool Renderer::ChooseLights(const Item& it) {
   // Each light that reaches the bounds, scored by how bright it is at their nearest point.
   lightScores_.clear();
   for (size_t i = 0; i < visibleLights_.size(); ++i) {
@@ -341,9 +380,18 @@ void Renderer::SetItemLights(const Item& it) {
   std::sort(lightScores_.begin(), lightScores_.end(),
             [](const auto& a, const auto& b) { return a.second < b.second; });
   itemLights_.clear();
-  for (const auto& [score, i] : lightScores_) itemLights_.push_back(i);
-  if (itemLights_ == uploadedLights_) return;
-  uploadedLights_ = itemLights_;
+  bool spot = false;
+  for (const auto& [score, i] : lightScores_) {
+    itemLights_.push_back(i);
+    spot = spot || visibleLights_[i]->spot;
+  }
+  return spot;
+}
+
+void Renderer::UploadLights(MeshProgram& p) {
+  if (itemLights_ == p.uploadedLights) return;
+  p.uploadedLights = itemLights_;
+  const Uniforms& u = p.u;
   Vec4 pos[kMaxLocalLightsWide], col[kMaxLocalLightsWide], spot[kMaxLocalLightsWide];
   const int n = static_cast<int>(itemLights_.size());
   for (int k = 0; k < n; ++k) {
@@ -352,11 +400,11 @@ void Renderer::SetItemLights(const Item& it) {
     col[k] = Vec4{l.color, l.spot ? 1.0f : 0.0f};
     spot[k] = Vec4{glm::normalize(l.direction), l.cosHalfAngle};
   }
-  glUniform1i(u_.lightCount, n);
+  glUniform1i(u.lightCount, n);
   if (n > 0) {
-    glUniform4fv(u_.lightPos, n, glm::value_ptr(pos[0]));
-    glUniform4fv(u_.lightColor, n, glm::value_ptr(col[0]));
-    glUniform4fv(u_.lightSpot, n, glm::value_ptr(spot[0]));
+    glUniform4fv(u.lightPos, n, glm::value_ptr(pos[0]));
+    glUniform4fv(u.lightColor, n, glm::value_ptr(col[0]));
+    glUniform4fv(u.lightSpot, n, glm::value_ptr(spot[0]));
   }
   stats_.localLights = std::max(stats_.localLights, n);
 }

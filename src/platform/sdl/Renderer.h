@@ -6,6 +6,7 @@
 // right-handed eye space, so front faces wind clockwise on screen.
 #pragma once
 
+#include <cfloat>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ float FogCullDistance(float density);
 struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
+  int triangles = 0;  // of the meshes drawn, before culling
   int culled = 0;
   int localLights = 0;  // most local lights on one mesh
   int fogCulled = 0;    // of `culled`: hidden by the fog
@@ -56,11 +58,14 @@ class Renderer {
   void Draw(Engine& engine, int width, int height, const ImFont* font, GLuint fontTexture);
   const RenderStats& stats() const { return stats_; }
   LightingLook look;
-  // Lay down the depths of opaque meshes before shading them. With lighting worked out per
-  // vertex the shading is cheap, and drawing every triangle twice costs more than it saves.
-  bool depthPrepass = false;
+  // Opaque meshes of at least this bounding radius (metres) lay down their depths before any
+  // mesh is shaded: the walls, floors and ceilings that hide most of a house. Sorting alone
+  // cannot stop a floor from being shaded under the furniture that stands on it, and a
+  // depth-only pass over every small mesh costs more than it saves. FLT_MAX: no pre-pass.
+  float prepassMinRadius = 2.0f;
 
- private:
+ public:
+  // One mesh to draw this frame.
   struct Item {
     Item(MeshShape shape, const Mat4& model, const Color& color, GLuint texture, const Vec4& texST,
          bool emissive, unsigned layerBit)
@@ -81,12 +86,15 @@ class Renderer {
     // Worked out once a frame by Prepare.
     float det = 0;  // of the model's linear part: 0 squashed flat, < 0 mirrored
     glm::mat3 normalMat{1};
-    Vec3 scale{1};   // metres per unit of shape along its axes
-    Divisions cuts;  // of the mesh, for its size
-    Vec3 centre{0};  // bounding sphere, metres
+    Mat4 toLocal{1};  // inverse of `model`
+    Vec3 scale{1};    // metres per unit of shape along its axes
+    Divisions cuts;   // of the mesh, for its size
+    Vec3 centre{0};   // bounding sphere, metres
     float radius = 0;
-    float distance = 0;  // to the near side, from the current camera
+    float distance = 0;  // from the current camera to the nearest point of the box, metres
   };
+
+ private:
   struct TextItem {
     Mat4 model;
     std::string text;
@@ -107,19 +115,28 @@ class Renderer {
         ambientGround, dirToLight, dirColor, lightCount, lightPos, lightColor, lightSpot, camPos,
         fog, tex;
   };
+  struct MeshProgram {
+    GLuint id = 0;
+    Uniforms u{};
+    std::vector<int> uploadedLights;  // indices into visibleLights_ of what it holds
+  };
 
   void Gather(Engine& engine);
   static void Prepare(Item& item);
   void DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
                   const ImFont* font, GLuint fontTexture);
   void DrawItem(const Item& item);
-  // Uploads the lights (of the camera's visible ones) that shine brightest on the item.
-  void SetItemLights(const Item& item);
+  // Picks the lights (of the camera's visible ones) that shine brightest on the item into
+  // itemLights_; true when one of them is a spot.
+  bool ChooseLights(const Item& item);
+  void UploadLights(MeshProgram& program);
+  bool BuildMeshProgram(MeshProgram& p, const char* vs, const char* fs, std::string* error);
   void DrawTexts(const Mat4& viewProj, unsigned mask, const ImFont* font, GLuint fontTexture);
 
-  GLuint meshProgram_ = 0, textProgram_ = 0, depthProgram_ = 0;
+  MeshProgram vertexLit_, pixelLit_;
+  MeshProgram* current_ = nullptr;
+  GLuint textProgram_ = 0, depthProgram_ = 0;
   GLint depthViewProj_ = -1, depthModel_ = -1;
-  Uniforms u_{};
   GLint textMvp_ = -1, textColor_ = -1, textTex_ = -1;
   GLuint textVao_ = 0, textVbo_ = 0;
   MeshCache meshes_;
@@ -133,7 +150,7 @@ class Renderer {
   std::vector<const Item*> opaque_, blended_;
   std::vector<const LightItem*> visibleLights_;  // of the current camera
   std::vector<std::pair<float, int>> lightScores_;
-  std::vector<int> itemLights_, uploadedLights_;
+  std::vector<int> itemLights_;
   std::vector<float> textVerts_;
   GLuint boundTexture_ = 0;
   RenderStats stats_;

@@ -143,6 +143,80 @@ void main() {
 }
 )";
 
+// The same lighting worked out per pixel, for meshes lit by a spot light: a cone's pool is
+// often smaller than the cells of a mesh. Same uniforms as the per-vertex program.
+const char* const kMeshPixelVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform vec3 uScale;
+uniform vec4 uTexST;
+invariant gl_Position;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vec3 p = aPos * uScale;
+  vec3 an = abs(aNormal);
+  vec2 uv = an.x > max(an.y, an.z) ? p.zy : (an.y > an.z ? p.xz : p.xy);
+  vUV = uv * uTexST.xy + uTexST.zw;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kMeshPixelFragmentShader = R"(#version 330 core
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform float uEmissive;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uDirToLight;
+uniform vec3 uDirColor;
+uniform int uLightCount;
+uniform vec4 uLightPos[8];
+uniform vec4 uLightColor[8];
+uniform vec4 uLightSpot[8];
+uniform vec3 uCamPos;
+uniform vec4 uFog;
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * texture(uTex, vUV);
+  vec3 c = base.rgb;
+  if (uEmissive < 0.5) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    light += uDirColor * max(dot(n, uDirToLight), 0.0);
+    for (int i = 0; i < 8; i++) {
+      if (i >= uLightCount) break;
+      vec3 l = uLightPos[i].xyz - vWorld;
+      float d = length(l);
+      float q = min(d / uLightPos[i].w, 1.0);
+      l /= max(d, 0.0001);
+      float fall = 1.0 - q * q;
+      float k = fall * fall * max(dot(n, l), 0.0);
+      if (uLightColor[i].w > 0.5) {
+        float cosA = dot(-l, uLightSpot[i].xyz);
+        k *= smoothstep(uLightSpot[i].w, uLightSpot[i].w + 0.08, cosA);
+      }
+      light += uLightColor[i].rgb * k;
+    }
+    c *= light;
+  }
+  float f = exp(-uFog.w * length(vWorld - uCamPos));
+  fragColor = vec4(mix(uFog.rgb, c, f), base.a);
+}
+)";
+
 // Depth only: the pre-pass that lets the lit pass shade each pixel once.
 const char* const kDepthVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;

@@ -11,9 +11,12 @@ namespace hh::gl {
 // Compiles and links a program from vertex and fragment sources. 0 with `error` set on failure.
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string* error);
 
-// Lit, textured, fogged meshes (see the uniform list in Shaders.cpp).
+// Lit, textured, fogged meshes, lit per vertex (see the uniform list in Shaders.cpp).
 extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;
+// The same, lit per pixel (for meshes in a spot light's cone).
+extern const char* const kMeshPixelVertexShader;
+extern const char* const kMeshPixelFragmentShader;
 // Depth only, for the pre-pass of opaque meshes.
 extern const char* const kDepthVertexShader;
 extern const char* const kDepthFragmentShader;

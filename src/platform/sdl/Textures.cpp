@@ -109,10 +109,11 @@ void TextureSet::Create() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    // Smooth up close; far away the nearest texel of the nearest mip level. The software
+    // rasteriser pays per texel fetched, and a minified texture shows little of the difference.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // Nearest mip level keeps the software rasteriser cheap.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                    mips ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR);
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     return t;
   };
