@@ -83,7 +83,12 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   window->finishForTiming = bench;
   const bool autoScale = o.worldScale <= 0 && !scripted && o.fps > 0;
   window->worldScale = o.worldScale > 0 ? std::clamp(o.worldScale, 0.25f, 1.0f) : 1.0f;
-  gl::ResolutionGovernor governor(o.fps > 0 ? 1000.0 / o.fps : 16.7);
+  // The house fits a frame at full size on two cores even with software GL, so the world
+  // starts there; the frame time fed below includes the wait for vsync, which could never
+  // show the spare time needed to climb from a smaller start.
+  gl::ResolutionGovernor governor(o.fps > 0 ? 1000.0 / o.fps : 16.7,
+                                  window->softwareGl() ? gl::ResolutionGovernor::SoftwareRungs()
+                                                       : gl::ResolutionGovernor::FineRungs());
 
   const float fixedDt = o.fixedDt > 0 ? o.fixedDt : (scripted ? 1.0f / 60 : 0.0f);
   const long frameLimit = bench        ? o.benchFrames

@@ -42,6 +42,11 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
   if (!w->context_) return fail("cannot create an OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
   SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+  if (const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) {
+    const std::string renderer = r;
+    for (const char* sw : {"llvmpipe", "softpipe", "swrast", "Software"})
+      if (renderer.find(sw) != std::string::npos) w->softwareGl_ = true;
+  }
 
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();

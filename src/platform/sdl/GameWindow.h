@@ -68,6 +68,8 @@ class GameWindow {
   bool finishForTiming = false;
   // Milliseconds the last Render took.
   double lastRenderMs = 0;
+  // True when OpenGL is drawn by the CPU (no GPU): every pixel costs.
+  bool softwareGl() const { return softwareGl_; }
 
  private:
   GameWindow() = default;
@@ -86,6 +88,7 @@ class GameWindow {
   FontSet fonts_;
   Renderer renderer_;
   bool rendererReady_ = false;
+  bool softwareGl_ = false;
   WorldTarget target_;
 };
 
