@@ -160,8 +160,8 @@ MeshData Revolve(const std::vector<Vec2>& profile, const std::vector<Vec2>& norm
 }
 
 int Segments(const Divisions& d) {
-  return d.segments <= 0 ? kRoundSegments
-                         : std::clamp(d.segments, kMinRoundSegments, kRoundSegments);
+  if (d.segments <= 0) return kRoundSegments;
+  return std::clamp((d.segments + 3) / 4 * 4, kMinRoundSegments, kRoundSegments);
 }
 
 MeshData Cylinder(const Divisions& d) {
@@ -222,7 +222,7 @@ Divisions DivisionsFor(MeshShape shape, const Vec3& scale) {
 int RoundSegmentsFor(float pixels) {
   // About 12 pixels of outline per segment, so a silhouette edge stays under a few pixels.
   int n = static_cast<int>(std::ceil(pixels * kPi / 12.0f));
-  return std::clamp((n + 1) / 2 * 2, kMinRoundSegments, kRoundSegments);  // even
+  return std::clamp((n + 3) / 4 * 4, kMinRoundSegments, kRoundSegments);
 }
 
 MeshData BuildShape(MeshShape shape, Divisions d) {

@@ -33,8 +33,9 @@ struct MeshData {
 };
 
 // Round shapes: segments around Y at full detail and at the least, for small or far ones.
+// Always a multiple of 4, so that the outline reaches the unit box along X and Z.
 inline constexpr int kRoundSegments = 16;
-inline constexpr int kMinRoundSegments = 6;
+inline constexpr int kMinRoundSegments = 8;
 
 // Cuts of a shape along its own x, y and z axes (1 = no cut), and the segments around the Y
 // axis of a round shape (0: full detail; ignored by the others).
