@@ -28,6 +28,12 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override { return Visible(proxy, mask_); }
+  // A ray that starts inside a collider does not hit it: the camera sits inside the player's
+  // own head, and taps through it must reach the world.
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    if (r.m_hitFraction <= 0) return m_closestHitFraction;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+  }
   uint32_t mask_;
 };
 
