@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "adversaries/HumanMa.h"
 #include "adversaries/HumanPa.h"
