@@ -70,6 +70,8 @@ SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent) 
 }
 
 void Engine::AddToWorld(std::vector<std::unique_ptr<SceneObject>> objects) {
+  // Hooks below may destroy what is being added: keep the memory until the loops are done.
+  ++passDepth_;
   std::vector<SceneObject*> added;
   added.reserve(objects.size());
   for (auto& o : objects) {
@@ -86,7 +88,10 @@ void Engine::AddToWorld(std::vector<std::unique_ptr<SceneObject>> objects) {
     for (auto& c : o->components_)
       if (!dynamic_cast<GameScript*>(c.get())) c->Attached();
   for (auto* o : added)
-    for (auto* s : std::vector<GameScript*>(o->scripts_)) ScriptAttached(*s);
+    for (auto* s : std::vector<GameScript*>(o->scripts_))
+      if (!o->destroyed_) ScriptAttached(*s);
+  --passDepth_;
+  FreeDead();
 }
 
 void Engine::ScriptAttached(GameScript& s) {
@@ -107,6 +112,7 @@ void Engine::NotifyActiveChanged(SceneObject& obj, bool nowActive) {
   for (auto& c : obj.components_)
     if (!dynamic_cast<GameScript*>(c.get())) c->ActiveChanged();
   for (auto* s : std::vector<GameScript*>(obj.scripts_)) {
+    if (obj.destroyed_) return;
     if (nowActive) {
       if (!s->createdCalled_) {
         s->createdCalled_ = true;
@@ -172,8 +178,17 @@ void Engine::Destroy(SceneObject* obj) {
 
 void Engine::DestroyNow(SceneObject* obj) {
   if (!obj || obj->destroyed_) return;
+  // The hooks below may destroy more; everything is freed once, after the whole tree is gone.
+  ++passDepth_;
+  DestroyTree(obj);
+  --passDepth_;
+  FreeDead();
+}
+
+void Engine::DestroyTree(SceneObject* obj) {
+  if (obj->destroyed_) return;
   // Children go first, so every script sees its parent still there in OnDisabled.
-  for (auto* c : std::vector<SceneObject*>(obj->children_)) DestroyNow(c);
+  for (auto* c : std::vector<SceneObject*>(obj->children_)) DestroyTree(c);
   for (auto* s : std::vector<GameScript*>(obj->scripts_)) {
     StopSequences(*s);
     if (s->enabledCalled_) {
@@ -199,7 +214,11 @@ void Engine::DestroyNow(SceneObject* obj) {
     obj->parent_ = nullptr;
   }
   anyDead_ = true;
-  if (passDepth_ == 0) FreeDead();
+}
+
+void Engine::EndHold() {
+  --passDepth_;
+  FreeDead();
 }
 
 void Engine::FreeDead() {
@@ -335,7 +354,11 @@ void Engine::Frame(float dt) {
   time_.unscaledTime += dt;
   ++time_.frameCount;
 
+  // Taps and clicks may destroy objects at once; they are freed after the input pass.
+  ++passDepth_;
   ProcessInput();
+  --passDepth_;
+  FreeDead();
   FixedSteps();
   ForEachScript([](GameScript& s) {
     if (s.firstFrameDone_) return;

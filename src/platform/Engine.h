@@ -159,6 +159,10 @@ class Engine {
   void NotifyActiveChanged(SceneObject& obj, bool nowActive);
   void ScriptAttached(GameScript& s);
   uint64_t NextObjectId() { return ++lastObjectId_; }
+  // Objects destroyed between these calls stay in memory until the last EndHold (hooks called
+  // from outside a frame pass may destroy the object whose code is still running).
+  void BeginHold() { ++passDepth_; }
+  void EndHold();
 
  private:
   struct Running {
@@ -185,6 +189,7 @@ class Engine {
   void RunSequences();
   void RunDelayed();
   void FinishDestroy();
+  void DestroyTree(SceneObject* obj);
   void DoSceneLoad();
   void UnloadScene();
   void FreeDead();

@@ -72,6 +72,8 @@ bool Engine::CallOperation(SceneObject& target, const std::string& operation) {
 }
 
 void Engine::ClickButton(UIElement& button) {
+  // An operation may destroy the button or its own object at once: free them after the click.
+  ++passDepth_;
   for (auto& b : std::vector<UIBinding>(button.onClick)) {
     SceneObject* target = b.resolved.get();
     if (!target) target = FindAny(b.target);
@@ -79,6 +81,8 @@ void Engine::ClickButton(UIElement& button) {
       Log("error: button '" + button.object().name() + "': no operation '" + b.operation +
           "' on '" + b.target + "'");
   }
+  --passDepth_;
+  FreeDead();
 }
 
 }  // namespace hh

@@ -9,14 +9,17 @@ void GameScript::SetEnabled(bool e) {
   enabled_ = e;
   SceneObject& o = object();
   if (o.destroyed() || !o.activeInHierarchy()) return;
+  Engine& en = engine();
+  en.BeginHold();  // the hook may destroy this script's object
   if (e && !enabledCalled_) {
     enabledCalled_ = true;
     OnEnabled();
   } else if (!e && enabledCalled_) {
     enabledCalled_ = false;
-    engine().StopSequences(*this);
+    en.StopSequences(*this);
     OnDisabled();
   }
+  en.EndHold();
 }
 
 bool GameScript::isActiveAndEnabled() const {

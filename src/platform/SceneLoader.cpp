@@ -239,6 +239,10 @@ bool SceneLoader::BuildScene(const json& scene, const std::string& file,
     error = file + ": expected {\"scene\": name, \"objects\": [...]}";
     return false;
   }
+  if (auto n = scene.find("scene"); n != scene.end() && !n->is_string()) {
+    error = file + ": key 'scene': expected the scene's name";
+    return false;
+  }
   for (auto it = scene.begin(); it != scene.end(); ++it)
     if (it.key() != "scene" && it.key() != "objects") {
       error = file + ": key '" + it.key() + "': unknown key";
@@ -279,7 +283,10 @@ bool SceneLoader::BuildTemplate(const std::string& path,
 }
 
 SceneObject* SceneLoader::BuildObject(const json& j, SceneObject* parent, Ctx& ctx, int depth) {
-  const std::string oname = j.is_object() ? j.value("name", std::string("?")) : std::string("?");
+  // The name for messages; a name that is not text is reported below, never thrown.
+  std::string oname = "?";
+  if (j.is_object())
+    if (auto n = j.find("name"); n != j.end() && n->is_string()) oname = n->get<std::string>();
   if (!j.is_object()) {
     ctx.Fail(oname, "objects", "expected an object");
     return nullptr;

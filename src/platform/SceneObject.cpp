@@ -25,14 +25,17 @@ void SceneObject::SetName(const std::string& name) {
   if (name == name_) return;
   std::string old = std::move(name_);
   name_ = name;
-  if (inWorld_) engine_->Rename(*this, old);
+  // A destroyed object is out of the name index for good.
+  if (inWorld_ && !destroyed_) engine_->Rename(*this, old);
 }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   if (!inWorld_) return;
+  engine_->BeginHold();
   UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true, true);
+  engine_->EndHold();
 }
 
 void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
@@ -40,7 +43,10 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive, bool notify) {
   const bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
   if (changed && notify) engine_->NotifyActiveChanged(*this, now);
-  for (auto* c : children_) c->UpdateActiveInHierarchy(now, notify);
+  // A hook above may have destroyed children (or this object): walk a copy.
+  for (auto* c : std::vector<SceneObject*>(children_))
+    if (!c->destroyed_ && c->parent_ == this)
+      c->UpdateActiveInHierarchy(activeInHierarchy_, notify);
 }
 
 void SceneObject::MarkPlacementChanged() {
@@ -133,7 +139,11 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
   } else {
     MarkPlacementChanged();
   }
-  if (inWorld_) UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true, true);
+  if (inWorld_) {
+    engine_->BeginHold();
+    UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true, true);
+    engine_->EndHold();
+  }
 }
 
 SceneObject* SceneObject::FindChild(const std::string& name) const {
@@ -156,7 +166,11 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   if (auto* s = dynamic_cast<GameScript*>(raw)) {
     scripts_.push_back(s);
-    if (inWorld_) engine_->ScriptAttached(*s);
+    if (inWorld_) {
+      engine_->BeginHold();  // OnCreated may destroy this object
+      engine_->ScriptAttached(*s);
+      engine_->EndHold();
+    }
   } else if (inWorld_) {
     raw->Attached();
   }

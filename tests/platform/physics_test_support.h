@@ -56,7 +56,7 @@ class WalkScript : public GameScript {
 };
 
 class PhysicsWorldTest : public ::testing::Test {
- protected:
+ public:
   Engine& engine() { return world_.engine(); }
   PhysicsWorld& physics() { return engine().physics(); }
   // An object at `position` with a collider whose settings `setup` fills in.
@@ -101,8 +101,9 @@ class PhysicsWorldTest : public ::testing::Test {
     return out;
   }
 
-  TestWorld world_;
+  // Declared first: the world's teardown still delivers exits that the recorders write here.
   std::vector<std::string> log;
+  TestWorld world_;
 };
 
 }  // namespace hh::test

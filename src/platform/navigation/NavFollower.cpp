@@ -61,7 +61,7 @@ bool NavFollower::Plan(dtNavMeshQuery& query, const Vec3& target) {
   agent_.pathPartial_ = plan.partial;
   planned_ = target;
   Corners c;
-  FindCorners(query, c);
+  FindCorners(query, filter, c);
   agent_.remaining_ = Remaining(c);
   return true;
 }
@@ -88,8 +88,7 @@ void NavFollower::Arrive() {
   agent_.pathPartial_ = partial;  // still tells that the goal itself was out of reach
 }
 
-void NavFollower::FindCorners(dtNavMeshQuery& query, Corners& c) {
-  const dtQueryFilter filter = MakeNavFilter(agent_.excludeAreas);
+void NavFollower::FindCorners(dtNavMeshQuery& query, const dtQueryFilter& filter, Corners& c) {
   c.count = corridor_.findCorners(c.verts, c.flags, c.polys, kMaxCorners, &query, &filter);
 }
 
@@ -115,9 +114,10 @@ void NavFollower::Step(dtNavMeshQuery& query, float dt) {
     a.velocity_ = Vec3{0};
     return;
   }
+  const dtQueryFilter filter = MakeNavFilter(a.excludeAreas);
   Corners c;
-  FindCorners(query, c);
-  float remaining = Remaining(c);
+  FindCorners(query, filter, c);
+  const float remaining = Remaining(c);
   if (remaining <= a.stoppingDistance) {
     Arrive();
     return;
@@ -126,8 +126,8 @@ void NavFollower::Step(dtNavMeshQuery& query, float dt) {
   const float top = std::max(a.speed, 0.0f);
   speed_ = a.acceleration > 0 ? std::min(top, speed_ + a.acceleration * dt) : top;
   float budget = std::min(speed_ * dt, remaining);  // metres this frame, never past the end
+  float walked = 0;
   const Vec3 start = position();
-  const dtQueryFilter filter = MakeNavFilter(a.excludeAreas);
   // Walk corner to corner; a fast agent can round a corner within one frame.
   for (int leg = 0; leg < 4 && budget > 1e-6f && c.count > 0; ++leg) {
     const Vec3 from = position();
@@ -138,19 +138,20 @@ void NavFollower::Step(dtNavMeshQuery& query, float dt) {
     const Vec3 next = len > 1e-6f ? from + d * (step / len) : corner;
     corridor_.movePosition(&next.x, &query, &filter);
     budget -= step;
+    walked += step;
     if (step < len || (c.flags[0] & DT_STRAIGHTPATH_END)) break;
-    FindCorners(query, c);
+    FindCorners(query, filter, c);
   }
 
   const Vec3 moved = position() - start;
   a.velocity_ = moved / dt;
   TurnTowards(moved, dt);
-  FindCorners(query, c);
-  remaining = Remaining(c);
-  if (remaining <= a.stoppingDistance) {
+  // Along the path, not the displacement: the next frame measures the corners again anyway.
+  const float left = remaining - walked;
+  if (left <= a.stoppingDistance) {
     Arrive();
   } else {
-    a.remaining_ = remaining;
+    a.remaining_ = left;
   }
   PlaceObject();
 }

@@ -13,6 +13,7 @@
 #include "platform/Math.h"
 
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace hh {
 
@@ -45,14 +46,16 @@ class NavFollower {
   void AcceptObjectPlacement();
 
  private:
-  static constexpr int kMaxCorners = 8;
+  // Corners looked at per frame. The straight-path search is most of a frame's cost; beyond
+  // the fourth corner the remaining distance counts the straight line to the end.
+  static constexpr int kMaxCorners = 4;
   struct Corners {
     float verts[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
     dtPolyRef polys[kMaxCorners];
     int count = 0;
   };
-  void FindCorners(dtNavMeshQuery& query, Corners& c);
+  void FindCorners(dtNavMeshQuery& query, const dtQueryFilter& filter, Corners& c);
   float Remaining(const Corners& c) const;
   void Arrive();
   void TurnTowards(const Vec3& direction, float dt);

@@ -26,7 +26,7 @@ struct NavBuildInput {
   std::vector<Vec3> obstacleTriangles;
   struct Area {
     Vec3 min, max;
-    int area;
+    int area;  // 0..14; others are ignored
   };
   std::vector<Area> areas;
 };
@@ -45,15 +45,19 @@ class NavWorld {
   explicit NavWorld(Engine& engine);
   ~NavWorld();
 
-  // Builds the navmesh from the scene's static colliders (see NavUse on Collider).
+  // Builds the navmesh from the scene's static colliders (see NavUse on Collider) and NavArea
+  // volumes of active objects. False, with no navmesh, when nothing is walkable.
   bool BuildFromScene(const NavBuildSettings& settings = {});
+  // Replaces the navmesh (a failed build leaves none). Agents already in the world stand on the
+  // new mesh where their objects are, without a path.
   bool Build(const NavBuildInput& input, const NavBuildSettings& settings = {});
   void Clear();
   bool ready() const;
 
-  // One frame of agent movement, `dt` scaled seconds.
+  // One frame of agent movement, `dt` scaled seconds (0: nothing moves). An agent whose object
+  // a script has moved continues from there.
   void Step(float dt);
-  // Nearest navmesh point within a small box; false when none.
+  // Nearest navmesh point within a box 2 m across and 1 m up and down; false when none.
   bool NearestPoint(const Vec3& p, Vec3& out, unsigned excludeAreas = 0) const;
   // A full path exists from `from` to `to`: it ends on the goal's poly, and that poly lies
   // under `to` or within the half metre that walls keep free (the agent radius).

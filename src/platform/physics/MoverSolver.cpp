@@ -77,11 +77,13 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   const MoverFilter& filter_;
 };
 
-// Keeps the deepest penetration and the direction that undoes it.
+// Keeps the contact furthest inside the skin and the direction that restores the skin.
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
-  PenetrationCallback(const btCollisionObject& self, const MoverFilter& filter)
-      : self_(self), filter_(filter) {
+  PenetrationCallback(const btCollisionObject& self, const MoverFilter& filter, float skin)
+      : self_(self), filter_(filter), skin_(skin) {
     CopyFilterBits(self, m_collisionFilterGroup, m_collisionFilterMask);
+    // Closer than half the skin counts: a capsule resting on the skin is left alone.
+    m_closestDistanceThreshold = 0.5f * skin;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!ContactResultCallback::needsCollision(proxy)) return false;
@@ -90,19 +92,20 @@ struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper*, int, int) override {
-    float depth = -cp.getDistance();
-    if (depth <= deepest) return 0;
+    float deficit = skin_ - cp.getDistance();
+    if (cp.getDistance() > 0.5f * skin_ || deficit <= deepest) return 0;
     // The normal points from the second object towards the first.
     btVector3 n = cp.m_normalWorldOnB;
     if (a->getCollisionObject() != &self_) n = -n;
     if (n.length2() < 1e-12f) return 0;
-    deepest = depth;
+    deepest = deficit;
     push = n.normalized();
     return 0;
   }
   const btCollisionObject& self_;
   const MoverFilter& filter_;
-  float deepest = 0;
+  float skin_;
+  float deepest = 0;  // metres to push
   btVector3 push{0, 0, 0};
 };
 
@@ -157,10 +160,10 @@ btVector3 MoverSolver::Depenetrate(const btVector3& centre, float skin) const {
   btVector3 pos = centre;
   for (int i = 0; i < kDepenetrations; ++i) {
     Place(pos);
-    PenetrationCallback cb(body_, filter_);
+    PenetrationCallback cb(body_, filter_, skin);
     world_.contactTest(&body_, cb);
-    if (cb.deepest <= 1e-4f) break;
-    pos += cb.push * (cb.deepest + skin);
+    if (cb.deepest <= 1e-5f) break;
+    pos += cb.push * cb.deepest;
   }
   return pos;
 }

@@ -57,7 +57,8 @@ class MoverSolver {
 
   MoverOutcome Move(const btVector3& centre, const btVector3& motion, const MoverSettings& s);
 
-  // Pushes the capsule at `centre` out of what it overlaps; returns the new centre.
+  // Pushes the capsule at `centre` out of what it overlaps or nearly touches, back to one skin
+  // away; returns the new centre.
   btVector3 Depenetrate(const btVector3& centre, float skin) const;
 
  private:

@@ -1,0 +1,28 @@
+// Door: an ordinary door, maybe locked until the player shows the right key. It turns about the
+// vertical axis between its closed angle and the closed angle plus Angle. A pursuer (tag "Bot")
+// that bumps into a closed door pushes it open, locked or not; the lock still holds for the
+// player.
+#pragma once
+
+#include <string>
+
+#include "interactables/DoorBase.h"
+
+namespace hh {
+
+class Door : public DoorBase {
+ public:
+  bool Lock = false;        // needs LockNameKey in the hand; cleared for good once it is shown
+  std::string LockNameKey;  // held-object name of the key ("KeyDark", "KeyGreen", "KeyRed")
+  std::string typeGO;       // "door": the wooden door sound at the door; else the generic one
+  float AngleY = 0;         // closed angle about the vertical axis, degrees
+
+  void OnFirstFrame() override;
+  void OnTapDown() override;
+  void OnTapUp() override;
+  void OnContact(const Contact& contact) override;
+  void OnZoneEnter(Collider& other) override;
+  void OpenClose();
+};
+
+}  // namespace hh

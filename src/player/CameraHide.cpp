@@ -1,0 +1,64 @@
+#include "player/CameraHide.h"
+
+#include "adversaries/HumanMa.h"
+#include "core/InfoBox.h"
+#include "core/VariblesGlobal.h"
+#include "core/VariblesGlobalText.h"
+#include "platform/Components.h"
+#include "platform/Engine.h"
+#include "platform/ScriptRegistry.h"
+#include "player/ShowMe.h"
+
+namespace hh {
+
+void SetCameraOn(const ObjectRef& cam, bool on) {
+  if (SceneObject* obj = cam.get())
+    if (auto* c = obj->Get<Camera>()) c->enabled = on;
+}
+
+void CameraHide::OnFirstFrame() {
+  if (SceneObject* p = Find("FPSController")) Player = p->ref();
+  if (!Cam)
+    if (auto* c = self().GetInChildren<Camera>()) Cam = c->object().ref();
+  SetCameraOn(Cam, false);
+}
+
+bool CameraHide::PlayerWithinReach() const {
+  SceneObject* p = Player.get();
+  return p && Distance(p->position(), self().position()) <= kReach;
+}
+
+void CameraHide::OnTapDown() {
+  if (!PlayerWithinReach()) return;
+  if (VariblesGlobal::MaSee == 0 && VariblesGlobal::PaSee == 0)
+    clickTime = static_cast<float>(time().time);
+  else
+    ShowInfoBox(engine(), VariblesGlobalText::Text4);
+}
+
+void CameraHide::OnTapUp() {
+  if (static_cast<float>(time().time) - clickTime <= kTapSeconds && PlayerWithinReach()) HideMe();
+}
+
+void CameraHide::HideMe() {
+  if (CallGrandMA && engine().random().Range(0, 3) == 0)
+    if (SceneObject* p = Player.get()) HumanMa::PositionGo = p->position();
+
+  if (SceneObject* button = Instantiate("UI/icoShowMe")) {
+    button->SetName("icoShowMe");
+    button->SetParent(Find("Canvas"), false);
+    if (auto* leave = button->Get<ShowMe>()) leave->Cam = Cam;
+  }
+  Instantiate("Sound/SoundCabinet");
+  VariblesGlobal::PlayerHide = 1;
+  SetCameraOn(Cam, true);
+}
+
+HH_SCRIPT(CameraHide) {
+  r.Field("Cam", &CameraHide::Cam);
+  r.Field("CallGrandMA", &CameraHide::CallGrandMA);
+  r.Finds({"FPSController", "Canvas"});
+  r.Templates({"UI/icoShowMe", "Sound/SoundCabinet"});
+}
+
+}  // namespace hh

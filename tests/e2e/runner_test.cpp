@@ -1,0 +1,152 @@
+// The game program run headless as a child process: level lines, seeds, the scene validator,
+// bad assets, and the progress file in the data folder across two runs.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/TestWorld.h"
+
+namespace hh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out;
+  std::vector<std::string> Lines(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);)
+      if (l.starts_with(prefix)) lines.push_back(l);
+    return lines;
+  }
+  bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+GameRun Game(const std::vector<std::string>& args) {
+  std::string cmd = Quote(HH_GAME_PROGRAM);
+  for (auto& a : args) cmd += " " + Quote(a);
+  cmd += " 2>&1";
+  GameRun r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+  const int status = pclose(p);
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class Runner : public ::testing::Test {
+ protected:
+  void TearDown() override { fs::remove_all(dir); }
+  std::vector<std::string> Playground(const std::string& seed) {
+    return {"--headless", "--scene", "playground", "--frames",   "600",
+            "--seed",     seed,      "--data-dir", dir + "/data"};
+  }
+  std::string dir = MakeTempDir();
+};
+
+TEST_F(Runner, PlaygroundPrintsTheDoorCodeAndWhereTheFiveItemsWent) {
+  const GameRun r = Game(Playground("1"));
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  ASSERT_EQ(r.Lines("level: door code ").size(), 1u) << r.out;
+  const std::string code = r.Lines("level: door code ")[0].substr(17);
+  EXPECT_EQ(code.size(), 4u);
+  EXPECT_TRUE(r.Has("door code: " + code)) << r.out;
+  for (const char* item :
+       {"gm_KeyGreen", "gm_KeyRed", "gm_screwdriver", "gm_kusachki", "gm_wheel1"})
+    EXPECT_EQ(r.Lines(std::string("level: ") + item + " at ").size(), 1u) << item << "\n" << r.out;
+  EXPECT_TRUE(r.Has("summary: scene playground")) << r.out;
+  EXPECT_TRUE(r.Has("600 frames")) << r.out;
+}
+
+TEST_F(Runner, SameSeedSameLevelAnotherSeedAnotherLevel) {
+  const auto a = Game(Playground("1")).Lines("level: ");
+  const auto b = Game(Playground("1")).Lines("level: ");
+  const auto c = Game(Playground("2")).Lines("level: ");
+  ASSERT_EQ(a.size(), 6u);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+}
+
+TEST_F(Runner, ValidatorPassesTheGamesOwnData) {
+  const GameRun r = Game({"--validate-scenes"});
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(r.Has(": 0 problems")) << r.out;
+}
+
+TEST_F(Runner, UnknownScriptInACopiedSceneIsNamedWithFileObjectAndKey) {
+  const std::string assets = dir + "/assets";
+  fs::copy(HH_DEFAULT_ASSETS_DIR, assets, fs::copy_options::recursive);
+  const std::string scene = assets + "/scenes/playground.json";
+  std::ifstream in(scene);
+  auto j = nlohmann::json::parse(in);
+  j["objects"].push_back({{"name", "Intruder"}, {"scripts", {{{"type", "NoSuchScript"}}}}});
+  std::ofstream(scene) << j.dump(1);
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--validate-scenes", "--assets", assets},
+           {"--headless", "--scene", "playground", "--frames", "5", "--assets", assets,
+            "--data-dir", dir + "/data"}}) {
+    const GameRun r = Game(args);
+    EXPECT_NE(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(r.Has("scenes/playground.json: object 'Intruder': key 'scripts.type'")) << r.out;
+    EXPECT_TRUE(r.Has("NoSuchScript")) << r.out;
+  }
+}
+
+TEST_F(Runner, ProgressFileIsWrittenAndReadBackOnTheNextRun) {
+  const std::string data = dir + "/data";
+  GameRun first = Game(Playground("1"));
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  EXPECT_TRUE(first.Has("Level: 0")) << first.out;
+  const std::string save = data + "/progress/save.txt.json";
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(save, text)) << first.out;
+  EXPECT_NE(text.find("\"Sensitivity\": 0.4"), std::string::npos) << text;
+  auto j = nlohmann::ordered_json::parse(text);
+  EXPECT_EQ(j["Level"], 0);
+  for (const char* a : {"Achievement1", "Achievement2", "Achievement3", "Achievement4"})
+    EXPECT_EQ(j[a], 0) << a;
+  j["Level"] = 2;
+  std::ofstream(save) << j.dump(2);
+  GameRun second = Game(Playground("1"));
+  ASSERT_EQ(second.exitCode, 0) << second.out;
+  EXPECT_TRUE(second.Has("Level: 2")) << second.out;
+}
+
+TEST_F(Runner, UnknownSceneAndBadOptionsExitNonZero) {
+  const GameRun noScene =
+      Game({"--headless", "--scene", "nowhere", "--frames", "1", "--data-dir", dir});
+  EXPECT_NE(noScene.exitCode, 0);
+  EXPECT_TRUE(noScene.Has("nowhere")) << noScene.out;
+  const GameRun badMode = Game({"--headless", "--mode", "9", "--frames", "1", "--data-dir", dir});
+  EXPECT_NE(badMode.exitCode, 0);
+  const GameRun badInput =
+      Game({"--headless", "--input", dir + "/none.json", "--frames", "1", "--data-dir", dir});
+  EXPECT_NE(badInput.exitCode, 0);
+  EXPECT_TRUE(badInput.Has("none.json")) << badInput.out;
+}
+
+TEST_F(Runner, ModeOptionSetsTheDifficultyBeforeTheFirstScene) {
+  auto args = Playground("1");
+  args.insert(args.end(), {"--mode", "2"});
+  const GameRun r = Game(args);
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(r.Has("GameMode: 2")) << r.out;
+}
+
+}  // namespace
+}  // namespace hh::test
