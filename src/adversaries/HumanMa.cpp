@@ -54,6 +54,7 @@ void HumanMa::OnFrame() {
   }
   // Stuck on an unreachable spot: she picks another.
   if (StuckWatch()) GeneratePosition();
+  HoldWhilePaused();
   PositionOld = self().position();
 }
 

@@ -55,6 +55,7 @@ void HumanPa::OnFrame() {
   }
   // Stuck on an unreachable target: he gives it up and goes home.
   if (StuckWatch()) PositionGo = DefaultPosition;
+  HoldWhilePaused();
   PositionOld = self().position();
 }
 

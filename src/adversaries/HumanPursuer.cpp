@@ -104,6 +104,10 @@ void HumanPursuer::PauseSightAndLastLook() {
   }
 }
 
+void HumanPursuer::HoldWhilePaused() {
+  if (VariblesGlobal::PauseGame && navMeshAgent) navMeshAgent->isStopped = true;
+}
+
 bool HumanPursuer::CommonStateStep() {
   switch (State) {
     case kStunned:

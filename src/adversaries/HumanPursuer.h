@@ -72,6 +72,9 @@ class HumanPursuer : public GameScript {
   void ApplyMode(float easyAngle, float easySpeed, float hardAngle, float hardSpeed);
   // Frame steps 1 to 6: hold on pause, the sight ray and test, the sighting, the last look.
   void PauseSightAndLastLook();
+  // While the game is paused the state step may aim him anew; this keeps him where he stands
+  // until the next frame (the teleport of frame step 1 alone would let him creep on).
+  void HoldWhilePaused();
   // The stunned, attack and after-strike states; false for states 0 and 1.
   bool CommonStateStep();
   // The stuck watch: true when he stood still in state 0 for more than 6 seconds (the timer

@@ -18,8 +18,10 @@ TEST(PursuerCatch, OnlyASightingWithinTwoMetresStartsTheAttack) {
     float distance;
     bool attack;
   };
-  const Case cases[] = {{&kGrandpa, 1.9f, true}, {&kGrandpa, 2.1f, false},
-                        {&kGranny, 1.9f, true},  {&kGranny, 2.1f, false}};
+  const Case cases[] = {{&kGrandpa, 1.9f, true},
+                        {&kGrandpa, 2.1f, false},
+                        {&kGranny, 1.9f, true},
+                        {&kGranny, 2.1f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.who->name << " at " << c.distance << " m");
     PursuerWorld pw(*c.who, 1);
@@ -89,8 +91,7 @@ TEST(PursuerCatch, StrikeAfterOneSecondAndRespawnFourSecondsLater) {
     EXPECT_NEAR(Flat(pw.body().position(), home), 0.0f, 0.05f) << "he does not move";
 
     // The respawn, 4.0 s after the strike.
-    const float toRespawn =
-        pw.StepUntil([&] { return p.State == HumanPursuer::kWalk; }, 5) + 1.0f;
+    const float toRespawn = pw.StepUntil([&] { return p.State == HumanPursuer::kWalk; }, 5) + 1.0f;
     EXPECT_NEAR(toRespawn, 4.0f, 1.5f * kFrame);
     EXPECT_EQ(VariblesGlobal::Death, 3);
     EXPECT_EQ(pw.FindAny("IcoSkullText")->Get<UIElement>()->text, "3");
@@ -105,9 +106,8 @@ TEST(PursuerCatch, StrikeAfterOneSecondAndRespawnFourSecondsLater) {
     EXPECT_LT(Distance(pw.player().position(), kSpawn), 1e-4f) << "the player at SpawnPoint";
     EXPECT_TRUE(pw.player().Get<CharacterMover>()->enabled());
     EXPECT_LT(Flat(pw.body().position(), home), 0.05f) << "the pursuer back home";
-    EXPECT_EQ(pw.engine().activeSceneName(), who->fixture == std::string("pursuer_granny")
-                                                 ? "game"
-                                                 : "pursuer_grandpa");
+    EXPECT_EQ(pw.engine().activeSceneName(),
+              who->fixture == std::string("pursuer_granny") ? "game" : "pursuer_grandpa");
 
     // Caught within 2 m of home: the last look's target is home, so he stays or searches there.
     EXPECT_LT(Distance(*who->target, caughtAt), 0.01f) << "the last look fell during the catch";
@@ -147,9 +147,8 @@ TEST(PursuerCatch, HardModeEndsTheRunInTheBadEndAfterTheRespawn) {
     pw.Step();
     pw.PlacePlayer(pw.body().position() + Vec3{0, 0, 1.5f});
     pw.StepSeconds(4.9f);
-    EXPECT_EQ(pw.engine().activeSceneName(), who->fixture == std::string("pursuer_granny")
-                                                 ? "game"
-                                                 : "pursuer_grandpa");
+    EXPECT_EQ(pw.engine().activeSceneName(),
+              who->fixture == std::string("pursuer_granny") ? "game" : "pursuer_grandpa");
     EXPECT_EQ(VariblesGlobal::BadEndNumber, 7);
     pw.StepSeconds(0.2f);
     EXPECT_EQ(pw.engine().activeSceneName(), "badend");

@@ -152,6 +152,11 @@ inline float Flat(const Vec3& a, const Vec3& b) {
   return glm::length(Vec2{a.x - b.x, a.z - b.z});
 }
 
+// Strictly inside the box seen from above.
+inline bool InsideXZ(const Vec3& p, const Vec3& min, const Vec3& max) {
+  return p.x > min.x && p.x < max.x && p.z > min.z && p.z < max.z;
+}
+
 // The names of the animation flags that are true, joined by spaces.
 inline std::string TrueFlags(const SceneObject& o) {
   std::string s;
