@@ -74,20 +74,19 @@ class PursuerWorld {
     VariblesGlobal::GameMode = mode;
     loaded_ = w_.LoadFixture(fixture);
   }
-  // The same fixture under another scene name (the granny picks her spots by it).
-  PursuerWorld(const std::string& fixture, const std::string& sceneName, int mode) : w_("", 1) {
+  // The pursuer's fixture under another scene name (the granny picks her spots by it).
+  PursuerWorld(const Pursuer& p, const std::string& sceneName, int mode) : w_("", 1), who_(&p) {
     HumanPa::ResetClassWide();
     HumanMa::ResetClassWide();
     VariblesGlobal::GameMode = mode;
     nlohmann::json j;
     std::string err;
-    EXPECT_TRUE(w_->loader().ReadJsonFile(FixturesDir() + "/scenes/" + fixture + ".json", j, err))
+    EXPECT_TRUE(w_->loader().ReadJsonFile(FixturesDir() + "/scenes/" + p.fixture + ".json", j, err))
         << err;
     j["scene"] = sceneName;
-    loaded_ = w_->LoadSceneJson(j, fixture + ".json", &err);
+    loaded_ = w_->LoadSceneJson(j, std::string(p.fixture) + ".json", &err);
     EXPECT_TRUE(loaded_) << err;
   }
-
   PursuerWorld(const Pursuer& p, int mode, uint64_t seed = 1)
       : PursuerWorld(p.fixture, mode, seed) {
     who_ = &p;
