@@ -47,6 +47,24 @@ TEST(PursuerStun, ABulletStunsForTheOwnTimeAndASecondHitRestartsIt) {
   }
 }
 
+TEST(PursuerStun, TheStunGunsProjectileFlyingInStuns) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+    SCOPED_TRACE(who->name);
+    PursuerWorld pw(*who, 1);
+    ASSERT_TRUE(pw.loaded());
+    VariblesGlobal::PlayerHide = 1;
+    pw.Step();
+    // The game's own projectile (a trigger sphere on a body without gravity), 4 m in front.
+    const Vec3 from = pw.body().position() + Vec3{0, 1.2f, 4};
+    SceneObject* shot = pw.engine().Instantiate("bullet", from, Quat(1, 0, 0, 0));
+    ASSERT_NE(shot, nullptr);
+    shot->Get<RigidBody>()->SetVelocity({0, 0, -20});
+    EXPECT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kStunned; }, 0.5f),
+              0);
+    EXPECT_NEAR(pw.pursuer().TimerDie, who->stunSeconds, 2 * kFrame);
+  }
+}
+
 TEST(PursuerStun, NoStunDuringTheAttackOrAfterTheStrike) {
   for (const Pursuer* who : {&kGrandpa, &kGranny}) {
     SCOPED_TRACE(who->name);
