@@ -59,8 +59,7 @@ TEST(PursuerStun, TheStunGunsProjectileFlyingInStuns) {
     SceneObject* shot = pw.engine().Instantiate("bullet", from, Quat(1, 0, 0, 0));
     ASSERT_NE(shot, nullptr);
     shot->Get<RigidBody>()->SetVelocity({0, 0, -20});
-    EXPECT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kStunned; }, 0.5f),
-              0);
+    EXPECT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kStunned; }, 0.5f), 0);
     EXPECT_NEAR(pw.pursuer().TimerDie, who->stunSeconds, 2 * kFrame);
   }
 }
