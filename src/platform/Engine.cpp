@@ -313,8 +313,12 @@ bool Engine::LoadSceneJson(const nlohmann::json& scene, const std::string& file,
 }
 
 void Engine::UnloadScene() {
+  // Nothing is freed until every tree is gone: the list below holds plain pointers.
+  ++passDepth_;
   for (auto* o : AllObjects())
-    if (!o->destroyed_ && !o->parent_ && !o->survivesSceneLoad) DestroyNow(o);
+    if (!o->destroyed_ && !o->parent_ && !o->survivesSceneLoad) DestroyTree(o);
+  --passDepth_;
+  FreeDead();
   destroyQueue_.clear();
 }
 
