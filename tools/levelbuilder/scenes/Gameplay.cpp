@@ -14,6 +14,7 @@ namespace {
 // Where the player starts and is put back after a catch: the bedroom, facing its door.
 const V3 kSpawn{-1.5, 0, 5.5};
 constexpr double kSpawnYaw = 180;
+const V3 kGrandpaPost{2.2, 0, -10.3};
 
 // Doors in the doorways of HouseParts.cpp; each opens into the room named first.
 const DoorSpec kDoors[] = {
@@ -111,8 +112,11 @@ void AddPlay(Scene& s) {
   s.Add(Box("CameraPole", {4.8, 1.3, -18.5}, {0.12, 2.6, 0.12}, kMetal).Obstacle());
   s.Add(SecurityCamera("SecurityCamera2", {4.8, 2.7, -18.7}, 215));
 
-  // The grandpa's post on the porch, facing the car.
-  s.Add(Object("PosGrandPA").Pos({2.2, 0, -10.3}).Rot({0, 180, 0}));
+  // The grandpa on his post on the porch, facing the car; the granny in the living room, where
+  // her first spot, "table45", is (in this scene she picks no other).
+  s.Add(Object("PosGrandPA").Pos(kGrandpaPost).Rot({0, 180, 0}));
+  s.Add(Pursuer("Pursuers/GrandPA", kGrandpaPost, 180));
+  s.Add(Pursuer("Pursuers/GrandMA", {-8.6, 0, -6.9}, 40));
 }
 
 }  // namespace
