@@ -11,9 +11,9 @@ namespace lb {
 
 namespace {
 
-// Where the player starts and is put back after a catch: the bedroom, facing its door.
+// Where the player starts and is put back after a catch: the bedroom, facing into it (west).
 const V3 kSpawn{-1.5, 0, 5.5};
-constexpr double kSpawnYaw = 180;
+constexpr double kSpawnYaw = 270;
 const V3 kGrandpaPost{2.2, 0, -10.3};
 
 // Doors in the doorways of HouseParts.cpp; each opens into the room named first.
