@@ -142,8 +142,11 @@ void AddYard(Scene& s) {
             .Rot({35, 20, 0})
             .Comp("light", {{"type", "directional"},
                             {"color", Arr(RGB{0.35, 0.4, 0.6})},
-                            {"intensity", 0.35}}));
+                            {"intensity", 0.45}}));
   s.Add(Lamp("PorchLamp", {0, 2.7, -9.5}, kWarmLight, 1.0, 7));
+  // A lamp post by the car, so the car can be seen from the porch.
+  s.Add(Box("YardLampPost", {-3.2, 1.6, -19.5}, {0.14, 3.2, 0.14}, kDarkWood, "wood").Obstacle());
+  s.Add(Lamp("YardLamp", {-3.0, 3.1, -19.5}, kWarmLight, 1.3, 11));
   // The fence round the yard.
   const RGB fence{0.3, 0.22, 0.15};
   s.Add(Wall("FenceSouth", {-30, 0, -42}, {30, 0, -42}, 1.6, 0.1, fence, {}, 2.2, "wood"));
@@ -151,8 +154,8 @@ void AddYard(Scene& s) {
   s.Add(Wall("FenceEast", {30, 0, -42}, {30, 0, 18}, 1.6, 0.1, fence, {}, 2.2, "wood"));
   s.Add(Wall("FenceNorth", {-30, 0, 18}, {30, 0, 18}, 1.6, 0.1, fence, {}, 2.2, "wood"));
   // The car without its front wheels.
-  s.Add(Box("CarBody", {0, 0.8, -22}, {1.9, 0.9, 4.4}, {0.15, 0.2, 0.3}, "").Obstacle());
-  s.Add(Box("CarCabin", {0, 1.55, -22.3}, {1.7, 0.6, 2.2}, {0.12, 0.16, 0.24}, "").Obstacle());
+  s.Add(Box("CarBody", {0, 0.8, -22}, {1.9, 0.9, 4.4}, {0.3, 0.38, 0.55}, "").Obstacle());
+  s.Add(Box("CarCabin", {0, 1.55, -22.3}, {1.7, 0.6, 2.2}, {0.22, 0.28, 0.4}, "").Obstacle());
   const RGB tyre{0.06, 0.06, 0.06};
   s.Add(Part("CarWheelRearLeft", "cylinder", {-0.95, 0.34, -23.4}, {0.68, 0.22, 0.68}, tyre, "",
              {0, 0, 90}));

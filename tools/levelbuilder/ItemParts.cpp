@@ -147,7 +147,8 @@ Obj WorldModel(const std::string& name, const V3& base, double yaw, bool takeabl
   for (const auto& p : row.parts)
     o.Child(Part(std::string(row.name) + "_part" + std::to_string(++k), p.shape, p.center, p.size,
                  p.color, "", p.euler));
-  if (takeable) o.Script(row.script);
+  // A loose body: put back at the hand point, it falls to the floor; the player pushes it.
+  if (takeable) o.Comp("rigidbody", {{"mass", 0.5}}).Script(row.script);
   return o;
 }
 
