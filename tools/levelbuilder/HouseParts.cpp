@@ -116,7 +116,11 @@ Obj Furniture(const FurnitureRow& f) {
 void AddHouseGroundFloor(Scene& s) {
   const double h = kWallHeight, t = kWallThickness;
   for (const auto& f : kFloors) s.Add(Box(f.name, f.center, f.size, f.color, f.texture).Walkable());
-  s.Add(Box("HouseCeiling", {0, h + 0.1, 0}, {20.4, 0.2, 16.4}, kDarkWood, "wood"));
+  // One ceiling piece over each floor: the renderer lights a mesh with the lamps that reach it,
+  // so a room's ceiling takes its own lamps, not the whole house's.
+  for (const auto& f : kFloors)
+    s.Add(Box(std::string("Ceiling") + (f.name + 5), {f.center.x, h + 0.1, f.center.z},
+              {f.size.x, 0.2, f.size.z}, kDarkWood, "wood"));
   for (const auto& w : kWalls)
     s.Add(Wall(w.name, w.from, w.to, h, t, w.outer ? kBrick : kPlaster, w.gaps, w.gapHeight,
                w.outer ? "brick" : ""));
