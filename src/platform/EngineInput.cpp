@@ -93,7 +93,8 @@ void Engine::HandlePointer(const PointerEvent& e) {
       if (!onStick) {
         Vec3 origin, dir;
         RayHit rh;
-        if (ScreenRay(e.position, origin, dir) && physics_->Raycast(origin, dir, rh)) {
+        if (ScreenRay(e.position, origin, dir) &&
+            physics_->Raycast(origin, dir, rh, -1, kTapLayers)) {
           ps.tapObject = rh.object ? rh.object->ref() : ObjectRef();
           SendTap(rh.object, true);
         }
