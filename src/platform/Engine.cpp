@@ -434,10 +434,12 @@ void Engine::RunSequences() {
     Running* r = sequences_[i].get();
     if (r->stopped || !r->owner || r->startFrame == time_.frameCount) continue;
     r->seq.Tick(time_.deltaTime);
-    if (r->seq.done()) r->stopped = true;
+    if (r->seq.done()) {
+      r->stopped = true;
+      anyDead_ = true;
+    }
   }
   --passDepth_;
-  anyDead_ = true;
   FreeDead();
 }
 
@@ -459,11 +461,11 @@ void Engine::RunDelayed() {
     d->seconds -= time_.deltaTime;
     if (d->seconds > 0) continue;
     d->done = true;
+    anyDead_ = true;
     auto op = std::move(d->op);
     op();
   }
   --passDepth_;
-  anyDead_ = true;
   FreeDead();
 }
 
