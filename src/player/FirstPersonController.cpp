@@ -161,7 +161,11 @@ void FirstPersonController::OnMoverHit(const MoverHit& hit) {
   if (m_CollisionFlags == kMoverBelow || !hit.collider || !m_CharacterController) return;
   auto* body = hit.collider->object().Get<RigidBody>();
   if (!body || body->isKinematic()) return;
-  body->AddImpulseAtPosition(m_CharacterController->velocity() * 0.1f, hit.point);
+  // The mover reports the velocity it achieved, which is zero while it presses against the
+  // body; the push uses the walking velocity it was asked for instead, so a loose box does move.
+  Vec3 v = m_MoveDir;
+  v.y = m_CharacterController->velocity().y;
+  body->AddImpulseAtPosition(v * 0.1f, hit.point);
 }
 
 HH_SCRIPT(FirstPersonController) {

@@ -107,6 +107,24 @@ TEST(NavScene, NavAreasTakeTheirObjectsPlacement) {
   EXPECT_TRUE(w->nav().PathExists({-8, 0, 0}, {7.5f, 0, 0}));
 }
 
+TEST(NavScene, ARebuildPutsWalkingAgentsOnTheNewMeshWithoutAPath) {
+  TestWorld w;
+  AddFloor(w.engine(), -10, -3, 10, 3);
+  ASSERT_TRUE(w->nav().BuildFromScene());
+  NavAgent* a = AddAgent(w.engine(), "Walker", {-8, 0, 0});
+  ASSERT_TRUE(a->SetDestination({8, 0, 0}));
+  for (int i = 0; i < 30; ++i) w->Frame(1.0f / 60.0f);
+  ASSERT_TRUE(w->nav().BuildFromScene());
+  EXPECT_FALSE(a->hasPath());
+  ASSERT_TRUE(a->SetDestination({8, 0, 0}));
+  w->nav().Clear();
+  EXPECT_FALSE(a->hasPath());
+  EXPECT_FALSE(a->SetDestination({8, 0, 0}));
+  const Vec3 at = a->object().position();
+  for (int i = 0; i < 10; ++i) w->Frame(1.0f / 60.0f);
+  EXPECT_EQ(a->object().position(), at);
+}
+
 TEST(NavScene, ALoadedSceneBuildsItsMeshAndAgentsWalkOnIt) {
   TestWorld w;
   ASSERT_TRUE(w.Load(R"({"scene": "navtest", "objects": [

@@ -140,19 +140,17 @@ TEST_F(PhysicsWorldTest, SphereCastSkipsZonesAndMaskedLayersAndStopsShort) {
   EXPECT_FALSE(physics().SphereCast({0, 4, 0}, 0.3f, {0, -1, 0}, hit, 1.0f, kAllLayers));
 }
 
-// The player's ground probe: a sphere of the mover's radius from the body's feet, all layers.
-TEST_F(PhysicsWorldTest, SphereCastStartingInsideAColliderIgnoresIt) {
+// The player's ground probe starts inside what it probes: colliders the sphere overlaps at its
+// start are not hits (not the floor it stands in, not the player's own capsule).
+TEST_F(PhysicsWorldTest, SphereCastIgnoresWhatItStartsIn) {
   Floor();
   SceneObject* player = Player({0, 0.0f, 0});
   Frames(2);
   RayHit hit;
   Vec3 feet = player->position();
-  bool any = physics().SphereCast(feet, 0.4f, {0, -1, 0}, hit, 0.9f, kAllLayers);
-  if (any) {
-    EXPECT_NE(hit.object, player) << "the cast must not hit the capsule it starts in";
-  }
+  EXPECT_FALSE(physics().SphereCast(feet, 0.4f, {0, -1, 0}, hit, 0.9f, kAllLayers));
   ASSERT_TRUE(
-      physics().SphereCast(feet + Vec3(0, 0.9f, 0), 0.4f, {0, -1, 0}, hit, 0.9f, kAllLayers));
+      physics().SphereCast(feet + Vec3(0, 0.9f, 0), 0.4f, {0, -1, 0}, hit, 0.9f, kRaycastLayers));
   EXPECT_EQ(hit.object->name(), "Floor");
   EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
 }

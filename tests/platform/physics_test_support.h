@@ -101,8 +101,9 @@ class PhysicsWorldTest : public ::testing::Test {
     return out;
   }
 
-  TestWorld world_;
+  // Declared first: the world's teardown still delivers exits that the recorders write here.
   std::vector<std::string> log;
+  TestWorld world_;
 };
 
 }  // namespace hh::test

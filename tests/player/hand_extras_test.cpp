@@ -83,10 +83,9 @@ TEST_F(HandExtras, UsedUpObjectsLeaveTheHandAtOnceWithoutADropAndNeverComeBack) 
 
     w2.Step(1);  // the next frame notices the emptied name: one put-down sound, no put-back
     EXPECT_EQ(CountLive(w2.engine(), kSoundPut), 1);
-    w2.Step(60);
+    EXPECT_EQ(CountSeenWhileStepping(w2, kSoundPut, 120), 1);
     EXPECT_FALSE(Active(w2, c.worldModel));
     EXPECT_FALSE(Active(w2, c.handModel));
-    EXPECT_EQ(CountLive(w2.engine(), kSoundPut), 1);
   }
 }
 
@@ -98,8 +97,7 @@ TEST_F(HandExtras, PouringTheFuelUsesTheJerrycanUpEvenWhenTheCarEmptiesTheHandIt
   w.Step(1);
   EXPECT_FALSE(Active(w, "FPS_jerrycan"));
   EXPECT_FALSE(Active(w, "gm_jerrycan"));
-  EXPECT_EQ(CountLive(w.engine(), kSoundPut), 1);
-  w.Step(30);
+  EXPECT_EQ(CountSeenWhileStepping(w, kSoundPut, 60), 1);
   EXPECT_FALSE(Active(w, "FPSHand2"));
   EXPECT_FALSE(Active(w, "gm_jerrycan"));
 }

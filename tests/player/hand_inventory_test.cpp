@@ -63,8 +63,7 @@ TEST_F(Hand, NewObjectShowsOneFrameAfterThePickUpWithoutASound) {
   EXPECT_TRUE(Active(w, "IcoDropDown"));
   EXPECT_EQ(TruePose(w), "sawpos");
   EXPECT_FALSE(Active(w, "gm_Saw"));
-  EXPECT_EQ(CountLive(w.engine(), kSoundPut), 0);
-  w.Step(30);  // and it stays there
+  EXPECT_EQ(CountSeenWhileStepping(w, kSoundPut, 30), 0);  // and it stays there
   EXPECT_TRUE(Active(w, "FPS_saw"));
   EXPECT_EQ(VariblesGlobal::ActionDropDown, 0);
 }
@@ -150,8 +149,7 @@ TEST_F(Hand, DropIconPlaysThePutDownSoundAtTheTapAndAgainInTheNextFrame) {
   w.Step(1);
   EXPECT_EQ(CountLive(w.engine(), kSoundPut), 2);
   EXPECT_TRUE(Active(w, "gm_axe"));
-  w.Step(10);  // nothing more to put down
-  EXPECT_EQ(CountLive(w.engine(), kSoundPut), 2);
+  EXPECT_EQ(CountSeenWhileStepping(w, kSoundPut, 60), 2);  // nothing more to put down
 }
 
 TEST_F(Hand, PutDownSoundsRemoveThemselves) {
@@ -179,7 +177,7 @@ TEST_F(Hand, SwapPutsTheOldObjectBackAtTheHandPointAndShowsTheNewOneNextFrame) {
   EXPECT_FALSE(Active(w, "FPS_axe"));
   EXPECT_FALSE(Active(w, "gm_knife"));
   EXPECT_EQ(TruePose(w), "sawpos");
-  EXPECT_EQ(CountLive(w.engine(), kSoundPut), 1);
+  EXPECT_EQ(CountSeenWhileStepping(w, kSoundPut, 60), 1);
 }
 
 TEST_F(Hand, SwapToAnotherPoseAppliesTheNewPose) {

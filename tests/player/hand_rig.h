@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/VariblesGlobal.h"
@@ -20,6 +21,22 @@ inline int CountLive(Engine& e, const std::string& name) {
   for (SceneObject* o : e.AllObjects())
     if (o->name() == name && !o->destroyed() && !o->destroyPending()) ++n;
   return n;
+}
+
+// Steps `frames` frames and returns how many distinct copies named `name` were alive at some
+// frame end (copies that remove themselves still count once).
+inline int CountSeenWhileStepping(TestWorld& w, const std::string& name, int frames) {
+  std::set<uint64_t> seen;
+  auto look = [&] {
+    for (SceneObject* o : w->AllObjects())
+      if (o->name() == name && !o->destroyed()) seen.insert(o->id());
+  };
+  look();
+  for (int i = 0; i < frames; ++i) {
+    w.Step(1);
+    look();
+  }
+  return static_cast<int>(seen.size());
 }
 
 inline SceneObject* Any(TestWorld& w, const std::string& name) {

@@ -89,6 +89,22 @@ TEST(Crouch, CrouchedWalkingIsHalfSpeed) {
   EXPECT_NEAR(glm::length(Horizontal(c.rig.body->position() - start)), 2.0f, 1e-3f);
 }
 
+TEST(Crouch, CrouchingLowersTheViewAndStandingUpRestoresIt) {
+  CrouchWorld c;
+  c.w.Step(30, 0.02f);
+  const float eye = c.rig.camera->position().y;
+  ASSERT_NEAR(eye, 1.6f, 0.05f);
+  ASSERT_TRUE(c.w.Press("IcoDown"));
+  c.w.Step(60, 0.02f);  // the shrunk body settles on the floor
+  EXPECT_TRUE(c.rig.mover->isGrounded());
+  EXPECT_LT(c.rig.camera->position().y, eye - 0.4f);
+  ASSERT_TRUE(c.w.Press("IcoUp"));
+  c.w.Step(60, 0.02f);  // lifted by a metre, it falls back onto the floor
+  EXPECT_TRUE(c.rig.mover->isGrounded());
+  EXPECT_NEAR(c.rig.camera->position().y, eye, 0.05f);
+  EXPECT_NEAR(c.rig.body->position().y, 0.0f, 0.05f);
+}
+
 TEST(Crouch, GlobalStanceIsRewrittenOnEveryPress) {
   CrouchWorld c;
   // Something else wrote the shared flag; a press of either kind puts the icon's state back.

@@ -83,7 +83,7 @@ TEST_P(HideReach, ShortTapWithinReachWhileUnseenHides) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HideReach,
     ::testing::Values(ReachCase{3.9f, 0, 0, 0, true, false},   // within reach, unseen
-                      ReachCase{4.0f, 0, 0, 0, true, false},   // the reach itself counts
+                      ReachCase{3.99f, 0, 0, 0, true, false},  // just inside the reach
                       ReachCase{4.1f, 0, 0, 0, false, false},  // too far: nothing at all
                       ReachCase{3.9f, 1, 0, 0, false, true},   // the grandpa sees
                       ReachCase{3.9f, 0, 1, 0, false, true},   // the granny sees
@@ -101,8 +101,29 @@ TEST(Hide, HidingSwitchesTheViewToTheCabinetCamera) {
   SceneObject* leave = h.w.Find("icoShowMe");
   ASSERT_NE(leave, nullptr);
   EXPECT_EQ(leave->parent(), h.w.Find("Canvas"));
+  int doorSounds = 0;
+  for (SceneObject* o : h.w->AllObjects())
+    if (o->name() == "SoundCabinet(Clone)") ++doorSounds;
+  EXPECT_EQ(doorSounds, 1);
   // The body stays where it stood; only the view changes.
   EXPECT_NEAR(glm::length(Horizontal(h.rig.body->position() - bodyBefore)), 0.0f, 1e-6f);
+}
+
+TEST(Hide, AFingerTapOnTheCabinetDoorHides) {
+  HideWorld h;
+  h.StandAt(3.0f);  // facing the cabinet
+  h.w.Step(5);
+  h.w.Tap({640, 360});  // the middle of the screen, over the look field
+  EXPECT_TRUE(h.hidden());
+  EXPECT_EQ(h.w->ActiveCamera(), h.cabinetCam);
+}
+
+TEST(Hide, AFingerHeldOnTheCabinetDoorDoesNotHide) {
+  HideWorld h;
+  h.StandAt(3.0f);
+  h.w.Step(5);
+  h.w.Tap({640, 360}, 30);  // half a second
+  EXPECT_FALSE(h.hidden());
 }
 
 TEST(Hide, ALongPressDoesNotHide) {

@@ -199,3 +199,25 @@ TEST_F(FrameTest, SpotLightLightsOnlyInsideItsCone) {
 
 }  // namespace
 }  // namespace hh::test
+
+namespace hh::test {
+namespace {
+
+TEST_F(FrameTest, ReducedWorldScaleStillFillsTheScreenAndKeepsTheOverlaySharp) {
+  TestWorld w;
+  BuildRoom(w.engine());
+  UIElement* label = AddLabel(w.engine(), "Hollow House", {300, 80}, 40);
+  Image full = Render(w.engine());
+  window_->worldScale = 0.5f;
+  Image half = Render(w.engine());
+  window_->worldScale = 1.0f;
+  // The same picture, softer: most pixels close to the full-size frame, none left black.
+  EXPECT_LT(DifferentPixels(full, half, Whole(full), 0.15f), kWidth * kHeight / 10);
+  EXPECT_GT(DistinctColours(half), 60);
+  // The label is drawn at full size over it either way.
+  PixelRect inside = ToPixelRect(UILayout::ScreenRect(*label, kWidth, kHeight));
+  EXPECT_EQ(PixelsNear(half, inside, {1, 1, 1}, 0.05f), PixelsNear(full, inside, {1, 1, 1}, 0.05f));
+}
+
+}  // namespace
+}  // namespace hh::test

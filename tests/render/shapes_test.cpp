@@ -53,7 +53,7 @@ TEST_P(ShapeTest, TrianglesWindTowardsTheirNormals) {
 }
 
 TEST_P(ShapeTest, ClosedShapesFaceOutwards) {
-  if (GetParam() == MeshShape::Plane) GTEST_SKIP() << "a plane has no inside";
+  if (GetParam() == MeshShape::Plane) return;  // a plane has no inside
   MeshData m = BuildShape(GetParam());
   // Every face points away from the centre of the box.
   for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {

@@ -52,6 +52,7 @@ struct DepthGuard {
 
 void PhysicsWorld::Impl::DiffZones() {
   std::vector<TrackedPair> now;
+  std::vector<CheckedPair> checked;
   for (auto& owned : entries) {
     ColliderEntry* e = owned.get();
     if (!e->isTrigger || !e->plain) continue;
@@ -61,12 +62,25 @@ void PhysicsWorld::Impl::DiffZones() {
       ColliderEntry* o = EntryOf(other);
       if (!o || o == e || !o->alive || o->object == e->object) continue;
       if (o->isTrigger && o->seq < e->seq) continue;  // that zone reports the pair
-      // The broadphase pairs are fat boxes and can stay stale: confirm a real overlap.
-      TouchCallback touch;
-      world.contactPairTest(ghost, other, touch);
-      if (touch.touching) now.push_back(MakePair(e, o));
+      // The broadphase pairs are fat boxes and can stay stale: confirm a real overlap, or
+      // reuse the last answer while neither side has moved.
+      TrackedPair pair = MakePair(e, o);
+      CheckedPair check{pair.key, pair.a->stamp, pair.b->stamp, false};
+      auto last = std::lower_bound(checkedPairs.begin(), checkedPairs.end(), check);
+      if (last != checkedPairs.end() && last->key == check.key && last->stampA == check.stampA &&
+          last->stampB == check.stampB) {
+        check.touching = last->touching;
+      } else {
+        TouchCallback touch;
+        world.contactPairTest(ghost, other, touch);
+        check.touching = touch.touching;
+      }
+      checked.push_back(check);
+      if (check.touching) now.push_back(pair);
     }
   }
+  std::sort(checked.begin(), checked.end());
+  checkedPairs = std::move(checked);
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end(),
                         [](const auto& x, const auto& y) { return x.key == y.key; }),

@@ -37,6 +37,7 @@ struct ColliderEntry {
   float mass = 0;
   bool useGravity = true;
   uint64_t placement = 0;  // the object's placementVersion() last copied into Bullet
+  uint64_t stamp = 0;      // bumped whenever the Bullet object moves or is rebuilt
 
   BuiltShape shape;
   std::unique_ptr<btCollisionObject> plain;  // a static, kinematic or trigger (ghost) object
@@ -65,6 +66,14 @@ struct TrackedPair {
   ColliderEntry* a = nullptr;
   ColliderEntry* b = nullptr;
   bool operator<(const TrackedPair& o) const { return key < o.key; }
+};
+
+// A zone pair's last contact test, reused while neither side has moved.
+struct CheckedPair {
+  PairKey key;
+  uint64_t stampA = 0, stampB = 0;
+  bool touching = false;
+  bool operator<(const CheckedPair& o) const { return key < o.key; }
 };
 
 enum class EventKind { None, ZoneEnter, ZoneExit, Contact, MoverHit };
@@ -113,6 +122,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<TrackedPair> zonePairs;     // sorted: overlaps scripts have been told of
   std::vector<TrackedPair> contactPairs;  // sorted: solid contacts of the last step
+  std::vector<CheckedPair> checkedPairs;  // sorted: zone candidates tested last step
   std::vector<PendingEvent> pending;
   size_t pendingNext = 0;
   int deliveryDepth = 0;

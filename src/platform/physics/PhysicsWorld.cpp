@@ -197,6 +197,7 @@ void PhysicsWorld::Impl::Build(ColliderEntry& e) {
   }
   e.co->setUserPointer(&e);
   e.placement = o.placementVersion();
+  ++e.stamp;
 }
 
 void PhysicsWorld::Impl::Unbuild(ColliderEntry& e) {
@@ -247,6 +248,7 @@ void PhysicsWorld::Impl::Refresh(ColliderEntry& e) {
     world.updateSingleAabb(e.plain.get());
   }
   if (!e.dynamic && !e.mover) WakeBodiesNear(*e.co);
+  ++e.stamp;
   e.placement = version;
   e.center = c.center;
 }
@@ -280,6 +282,7 @@ void PhysicsWorld::Impl::WriteBackBodies() {
     ColliderEntry* e = b->collider;
     if (!e || !e->dynamic || !e->rigid || !e->ref) continue;
     btRigidBody& body = *e->rigid;
+    ++e->stamp;  // the simulation may have moved it, even if it fell asleep this step
     if (!body.isActive()) continue;
     const btTransform& t = body.getWorldTransform();
     SceneObject& o = *e->object;

@@ -4,6 +4,12 @@
 // off. Step() runs one fixed step: it copies moved objects into Bullet, simulates, copies dynamic
 // bodies back, and reports zone enters and exits and new solid contacts to the scripts of both
 // objects. Ray and sphere casts skip triggers and the layers outside their mask.
+//
+// Zone events go to both sides in a fixed order (the collider that joined the world first hears
+// first). A collider switched off, deactivated or destroyed exits its zones at once, both sides.
+// Contact.relativeVelocity is the hearing side's velocity minus the other's (metres per second,
+// from before the step). Colliders added this frame are seen by casts at once; objects moved by
+// scripts are copied into the world at the next step, or now with SyncObject().
 #pragma once
 
 #include <memory>
@@ -42,7 +48,8 @@ class PhysicsWorld {
   // First solid hit along the ray; `maxDistance` < 0 means unlimited.
   bool Raycast(const Vec3& origin, const Vec3& direction, RayHit& hit, float maxDistance = -1,
                uint32_t layerMask = kRaycastLayers) const;
-  // A sphere swept along `direction`; the first solid hit with its surface normal.
+  // A sphere swept along `direction`; the first solid hit with its surface normal. Colliders the
+  // sphere already overlaps at its start are not hits. `distance` is how far the centre travels.
   bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RayHit& hit,
                   float maxDistance, uint32_t layerMask = kRaycastLayers) const;
 

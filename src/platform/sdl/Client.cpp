@@ -11,6 +11,7 @@
 #include "platform/sdl/ClientInput.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Png.h"
+#include "platform/sdl/ResolutionGovernor.h"
 
 namespace hh {
 
@@ -80,6 +81,9 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   window->SetInput(&input);
   window->Attach(engine);
   window->finishForTiming = bench;
+  const bool autoScale = o.worldScale <= 0 && !scripted && o.fps > 0;
+  window->worldScale = o.worldScale > 0 ? std::clamp(o.worldScale, 0.25f, 1.0f) : 1.0f;
+  gl::ResolutionGovernor governor(o.fps > 0 ? 1000.0 / o.fps : 16.7);
 
   const float fixedDt = o.fixedDt > 0 ? o.fixedDt : (scripted ? 1.0f / 60 : 0.0f);
   const long frameLimit = bench        ? o.benchFrames
@@ -152,6 +156,7 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     // Cap the frame rate; vsync may already have waited.
     if (!scripted && minFrameMs > 0) {
       double spent = Ms(Clock::now() - frameStart);
+      if (autoScale) window->worldScale = governor.Feed(spent);
       if (spent < minFrameMs) SDL_Delay(static_cast<Uint32>(minFrameMs - spent));
     }
   }
@@ -161,10 +166,10 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     window->PixelSize(w, h);
     const auto& s = window->renderer().stats();
     std::printf(
-        "bench: %zu frames at %dx%d, median ms: simulation %.2f, drawing %.2f, frame %.2f "
-        "(objects %zu, draw calls %d, cameras %d)\n",
-        totalMs.size(), w, h, Median(simMs), Median(drawMs), Median(totalMs), engine.objectCount(),
-        s.drawCalls, s.cameras);
+        "bench: %zu frames at %dx%d (world at %.0f%%), median ms: simulation %.2f, drawing %.2f, "
+        "frame %.2f (objects %zu, draw calls %d, cameras %d)\n",
+        totalMs.size(), w, h, window->worldScale * 100, Median(simMs), Median(drawMs),
+        Median(totalMs), engine.objectCount(), s.drawCalls, s.cameras);
   }
   window->Detach();
   return exitCode;

@@ -23,6 +23,9 @@ struct ClientOptions {
   // simulation and drawing.
   int benchFrames = 0;
   float fixedDt = 0;  // seconds per frame; 0 = real time
+  // Fraction of the screen's pixels the world is drawn at (0.25..1); 0 = chosen from the frame
+  // times while playing (full size for screenshots and the bench unless given).
+  float worldScale = 0;
   // Characters to bake into the fonts from the start (the text table's characters).
   std::vector<char32_t> glyphs;
 };

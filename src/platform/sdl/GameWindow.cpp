@@ -73,6 +73,7 @@ GameWindow::~GameWindow() {
   Detach();
   if (context_) SDL_GL_MakeCurrent(window_, context_);
   if (rendererReady_) renderer_.Shutdown();
+  ReleaseTarget();
   if (imguiGl_) ImGui_ImplOpenGL3_Shutdown();
   if (imguiSdl_) ImGui_ImplSDL2_Shutdown();
   if (imguiContext_) ImGui::DestroyContext();
@@ -155,7 +156,10 @@ void GameWindow::Render(Engine& engine) {
   NoteSceneText(engine);
   if (fonts_.NeedsRebuild()) fonts_.Rebuild();
 
-  renderer_.Draw(engine, pw, ph, fonts_.large(), fonts_.atlasTexture());
+  if (worldScale < 0.999f)
+    DrawWorldScaled(engine, pw, ph);
+  else
+    renderer_.Draw(engine, pw, ph, fonts_.large(), fonts_.atlasTexture());
 
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
@@ -179,6 +183,49 @@ void GameWindow::Render(Engine& engine) {
   if (finishForTiming) glFinish();
   lastRenderMs =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GameWindow::ReleaseTarget() {
+  if (targetFbo_) glDeleteFramebuffers(1, &targetFbo_);
+  if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
+  if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
+  targetFbo_ = targetColor_ = targetDepth_ = 0;
+  targetW_ = targetH_ = 0;
+}
+
+void GameWindow::DrawWorldScaled(Engine& engine, int pw, int ph) {
+  const float s = std::clamp(worldScale, 0.25f, 1.0f);
+  const int w = std::max(1, static_cast<int>(pw * s)), h = std::max(1, static_cast<int>(ph * s));
+  if (w != targetW_ || h != targetH_) {
+    ReleaseTarget();
+    glGenRenderbuffers(1, &targetColor_);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glGenRenderbuffers(1, &targetDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glGenFramebuffers(1, &targetFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      ReleaseTarget();
+      worldScale = 1.0f;  // no offscreen target here: draw at full size
+      renderer_.Draw(engine, pw, ph, fonts_.large(), fonts_.atlasTexture());
+      return;
+    }
+    targetW_ = w;
+    targetH_ = h;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+  renderer_.Draw(engine, w, h, fonts_.large(), fonts_.atlasTexture());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targetFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, pw, ph, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool GameWindow::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -60,6 +60,9 @@ class GameWindow {
   SDL_Window* window() const { return window_; }
   FontSet& fonts() { return fonts_; }
   Renderer& renderer() { return renderer_; }
+  // Fraction (0.25..1) of the screen's pixels the world is drawn at, then scaled up; the
+  // overlay is always sharp.
+  float worldScale = 1.0f;
   // Wait for the GPU at the end of Render so that its time is measured (the bench).
   bool finishForTiming = false;
   // Milliseconds the last Render took.
@@ -70,6 +73,9 @@ class GameWindow {
   void UpdateScreenSize(Engine& engine);
   void NoteSceneText(Engine& engine);
   void DrawCrosshair();
+  // Draws the world into the scaled target and stretches it over the screen.
+  void DrawWorldScaled(Engine& engine, int pw, int ph);
+  void ReleaseTarget();
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
@@ -80,6 +86,8 @@ class GameWindow {
   FontSet fonts_;
   Renderer renderer_;
   bool rendererReady_ = false;
+  GLuint targetFbo_ = 0, targetColor_ = 0, targetDepth_ = 0;
+  int targetW_ = 0, targetH_ = 0;
 };
 
 }  // namespace hh::gl

@@ -68,6 +68,10 @@ bool Renderer::Init(std::string* error) {
   if (!meshProgram_) return false;
   textProgram_ = BuildProgram(kTextVertexShader, kTextFragmentShader, error);
   if (!textProgram_) return false;
+  depthProgram_ = BuildProgram(kDepthVertexShader, kDepthFragmentShader, error);
+  if (!depthProgram_) return false;
+  depthViewProj_ = glGetUniformLocation(depthProgram_, "uViewProj");
+  depthModel_ = glGetUniformLocation(depthProgram_, "uModel");
   auto loc = [&](const char* name) { return glGetUniformLocation(meshProgram_, name); };
   u_ = {loc("uViewProj"),      loc("uModel"),      loc("uNormalMat"), loc("uScale"),
         loc("uTexST"),         loc("uColor"),      loc("uEmissive"),  loc("uAmbientSky"),
@@ -105,7 +109,8 @@ void Renderer::Shutdown() {
   if (textVao_) glDeleteVertexArrays(1, &textVao_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
   if (textProgram_) glDeleteProgram(textProgram_);
-  textVbo_ = textVao_ = meshProgram_ = textProgram_ = 0;
+  if (depthProgram_) glDeleteProgram(depthProgram_);
+  textVbo_ = textVao_ = meshProgram_ = textProgram_ = depthProgram_ = 0;
 }
 
 void Renderer::Gather(Engine& engine) {
@@ -132,10 +137,10 @@ void Renderer::Gather(Engine& engine) {
           for (const FigurePart& p : BuildFigure(mr->figure, pose, time, mr->color))
             items_.push_back({static_cast<int>(p.shape), world * p.local, p.color,
                               textures_.Get(""), Vec4{1, 1, 0, 0}, p.emissive || mr->emissive,
-                              layerBit, 0});
+                              layerBit, 0, Vec3{0}, 0});
         } else {
           items_.push_back({static_cast<int>(mr->shape), world, mr->color, tex, texST, mr->emissive,
-                            layerBit, 0});
+                            layerBit, 0, Vec3{0}, 0});
         }
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
         if (cam->enabled) cameras_.emplace_back(obj, cam);
@@ -208,12 +213,14 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   blended_.clear();
   for (Item& it : items_) {
     if (!(it.layerBit & mask)) continue;
-    Vec3 centre{it.model[3]};
-    if (!SphereVisible(planes, centre, kUnitBoxRadius * MaxAxisScale(it.model))) {
+    it.centre = Vec3{it.model[3]};
+    it.radius = kUnitBoxRadius * MaxAxisScale(it.model);
+    if (!SphereVisible(planes, it.centre, it.radius)) {
       ++stats_.culled;
       continue;
     }
-    it.distance = glm::length(centre - camPos);
+    // Distance to the near side of the bounds: big walls and floors sort first as occluders.
+    it.distance = std::max(0.0f, glm::length(it.centre - camPos) - it.radius);
     (it.color.a < 0.999f ? blended_ : opaque_).push_back(&it);
   }
   std::sort(opaque_.begin(), opaque_.end(),
@@ -221,21 +228,36 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   std::sort(blended_.begin(), blended_.end(),
             [](const Item* a, const Item* b) { return a->distance > b->distance; });
 
-  // The local lights that reach nearest to the camera.
-  std::vector<const LightItem*> near;
+  // The local lights in view, those reaching nearest to the camera first.
+  visibleLights_.clear();
   for (const LightItem& l : lights_)
-    if (SphereVisible(planes, l.position, l.range)) near.push_back(&l);
+    if (SphereVisible(planes, l.position, l.range)) visibleLights_.push_back(&l);
   auto reach = [&](const LightItem* l) { return glm::length(l->position - camPos) - l->range; };
-  std::sort(near.begin(), near.end(),
+  std::sort(visibleLights_.begin(), visibleLights_.end(),
             [&](const LightItem* a, const LightItem* b) { return reach(a) < reach(b); });
-  if (near.size() > static_cast<size_t>(kMaxLocalLights)) near.resize(kMaxLocalLights);
-  stats_.localLights = std::max(stats_.localLights, static_cast<int>(near.size()));
-  Vec4 pos[kMaxLocalLights], col[kMaxLocalLights], spot[kMaxLocalLights];
-  for (size_t i = 0; i < near.size(); ++i) {
-    pos[i] = Vec4{near[i]->position, near[i]->range};
-    col[i] = Vec4{near[i]->color, near[i]->spot ? 1.0f : 0.0f};
-    spot[i] = Vec4{glm::normalize(near[i]->direction), near[i]->cosHalfAngle};
+  uploadedLights_.assign(1, -1);  // nothing uploaded yet for this camera
+
+  // Depth first, so the lit pass below shades every pixel once (the software rasteriser pays
+  // per shaded pixel, and a house hides most of itself).
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glUseProgram(depthProgram_);
+  glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  for (const Item* it : opaque_) {
+    if (std::abs(glm::determinant(Mat3{it->model})) < 1e-12f) continue;
+    glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(it->model));
+    glFrontFace(glm::determinant(Mat3{it->model}) > 0 ? GL_CW : GL_CCW);
+    bool twoSided = it->shape == static_cast<int>(MeshShape::Plane);
+    if (twoSided) glDisable(GL_CULL_FACE);
+    meshes_[it->shape].Draw();
+    if (twoSided) glEnable(GL_CULL_FACE);
   }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
   glUseProgram(meshProgram_);
   glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -245,23 +267,15 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   Vec3 sunCol = hasSun_ ? sunColor_ : Vec3{0};
   glUniform3fv(u_.dirToLight, 1, glm::value_ptr(sunDir));
   glUniform3fv(u_.dirColor, 1, glm::value_ptr(sunCol));
-  glUniform1i(u_.lightCount, static_cast<GLint>(near.size()));
-  glUniform4fv(u_.lightPos, kMaxLocalLights, glm::value_ptr(pos[0]));
-  glUniform4fv(u_.lightColor, kMaxLocalLights, glm::value_ptr(col[0]));
-  glUniform4fv(u_.lightSpot, kMaxLocalLights, glm::value_ptr(spot[0]));
   glUniform3fv(u_.camPos, 1, glm::value_ptr(camPos));
   glUniform4f(u_.fog, cam.background.r, cam.background.g, cam.background.b, look.fogDensity);
   glUniform1i(u_.tex, 0);
   glActiveTexture(GL_TEXTURE0);
   boundTexture_ = 0;
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
+  glDepthMask(GL_FALSE);  // the pre-pass wrote the depths
   for (const Item* it : opaque_) DrawItem(*it);
+  glDepthMask(GL_TRUE);
   if (!blended_.empty()) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -285,6 +299,7 @@ void Renderer::DrawItem(const Item& it) {
   glUniform4fv(u_.texST, 1, glm::value_ptr(it.texST));
   glUniform4fv(u_.color, 1, glm::value_ptr(it.color));
   glUniform1f(u_.emissive, it.emissive ? 1.0f : 0.0f);
+  if (!it.emissive) SetItemLights(it);
   if (it.texture != boundTexture_) {
     glBindTexture(GL_TEXTURE_2D, it.texture);
     boundTexture_ = it.texture;
@@ -296,6 +311,32 @@ void Renderer::DrawItem(const Item& it) {
   meshes_[it.shape].Draw();
   if (twoSided) glEnable(GL_CULL_FACE);
   ++stats_.drawCalls;
+}
+
+void Renderer::SetItemLights(const Item& it) {
+  itemLights_.clear();
+  for (size_t i = 0; i < visibleLights_.size() && itemLights_.size() < kMaxLocalLights; ++i) {
+    const LightItem& l = *visibleLights_[i];
+    if (glm::length(l.position - it.centre) < l.range + it.radius)
+      itemLights_.push_back(static_cast<int>(i));
+  }
+  if (itemLights_ == uploadedLights_) return;
+  uploadedLights_ = itemLights_;
+  Vec4 pos[kMaxLocalLights], col[kMaxLocalLights], spot[kMaxLocalLights];
+  const int n = static_cast<int>(itemLights_.size());
+  for (int k = 0; k < n; ++k) {
+    const LightItem& l = *visibleLights_[itemLights_[k]];
+    pos[k] = Vec4{l.position, l.range};
+    col[k] = Vec4{l.color, l.spot ? 1.0f : 0.0f};
+    spot[k] = Vec4{glm::normalize(l.direction), l.cosHalfAngle};
+  }
+  glUniform1i(u_.lightCount, n);
+  if (n > 0) {
+    glUniform4fv(u_.lightPos, n, glm::value_ptr(pos[0]));
+    glUniform4fv(u_.lightColor, n, glm::value_ptr(col[0]));
+    glUniform4fv(u_.lightSpot, n, glm::value_ptr(spot[0]));
+  }
+  stats_.localLights = std::max(stats_.localLights, n);
 }
 
 void Renderer::DrawTexts(const Mat4& viewProj, unsigned mask, const ImFont* font,

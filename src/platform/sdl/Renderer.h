@@ -35,7 +35,7 @@ struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
   int culled = 0;
-  int localLights = 0;
+  int localLights = 0;  // most local lights on one mesh
 };
 
 // View and projection of a camera for a screen of `aspect` (width / height).
@@ -62,6 +62,8 @@ class Renderer {
     bool emissive;
     unsigned layerBit;
     float distance;  // to the camera, for sorting
+    Vec3 centre;     // bounding sphere, metres
+    float radius;
   };
   struct TextItem {
     Mat4 model;
@@ -86,9 +88,12 @@ class Renderer {
   void DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
                   const ImFont* font, GLuint fontTexture);
   void DrawItem(const Item& item);
+  // Uploads the lights (of the camera's visible ones) that reach the item, nearest first.
+  void SetItemLights(const Item& item);
   void DrawTexts(const Mat4& viewProj, unsigned mask, const ImFont* font, GLuint fontTexture);
 
-  GLuint meshProgram_ = 0, textProgram_ = 0;
+  GLuint meshProgram_ = 0, textProgram_ = 0, depthProgram_ = 0;
+  GLint depthViewProj_ = -1, depthModel_ = -1;
   Uniforms u_{};
   GLint textMvp_ = -1, textColor_ = -1, textTex_ = -1;
   GLuint textVao_ = 0, textVbo_ = 0;
@@ -101,6 +106,8 @@ class Renderer {
   Vec3 sunToLight_{0, 1, 0}, sunColor_{0};
   std::vector<std::pair<const SceneObject*, const Camera*>> cameras_;
   std::vector<const Item*> opaque_, blended_;
+  std::vector<const LightItem*> visibleLights_;  // of the current camera, nearest reach first
+  std::vector<int> itemLights_, uploadedLights_;
   std::vector<float> textVerts_;
   GLuint boundTexture_ = 0;
   RenderStats stats_;

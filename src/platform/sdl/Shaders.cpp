@@ -67,6 +67,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMat;
 uniform vec3 uScale;
 uniform vec4 uTexST;
+invariant gl_Position;  // the depth pre-pass must land on the very same depths
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
@@ -131,6 +132,22 @@ void main() {
   float f = exp(-uFog.w * length(vWorld - uCamPos));
   fragColor = vec4(mix(uFog.rgb, c, f), base.a);
 }
+)";
+
+// Depth only: the pre-pass that lets the lit pass shade each pixel once.
+const char* const kDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+invariant gl_Position;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kDepthFragmentShader = R"(#version 330 core
+void main() {}
 )";
 
 const char* const kTextVertexShader = R"(#version 330 core

@@ -14,6 +14,9 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::s
 // Lit, textured, fogged meshes (see the uniform list in Shaders.cpp).
 extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;
+// Depth only, for the pre-pass of opaque meshes.
+extern const char* const kDepthVertexShader;
+extern const char* const kDepthFragmentShader;
 // Glyph quads in the world sampling the font atlas's alpha.
 extern const char* const kTextVertexShader;
 extern const char* const kTextFragmentShader;
