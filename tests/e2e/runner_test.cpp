@@ -58,11 +58,13 @@ TEST_F(Runner, PlaygroundPrintsTheDoorCodeAndWhereTheFiveItemsWent) {
 }
 
 TEST_F(Runner, SameSeedSameLevelAnotherSeedAnotherLevel) {
-  const auto a = Game(Playground("1")).Lines("level: ");
-  const auto b = Game(Playground("1")).Lines("level: ");
+  const GameRun first = Game(Playground("1"));
+  const GameRun again = Game(Playground("1"));
+  const auto a = first.Lines("level: ");
   const auto c = Game(Playground("2")).Lines("level: ");
   ASSERT_EQ(a.size(), 6u);
-  EXPECT_EQ(a, b);
+  EXPECT_EQ(a, again.Lines("level: "));
+  EXPECT_EQ(first.out, again.out);  // the whole run repeats, summary included
   EXPECT_NE(a, c);
 }
 
