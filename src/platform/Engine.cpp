@@ -313,9 +313,12 @@ bool Engine::LoadSceneJson(const nlohmann::json& scene, const std::string& file,
 }
 
 void Engine::UnloadScene() {
+  // The list holds children too: nothing may be freed until the walk is over.
+  BeginHold();
   for (auto* o : AllObjects())
     if (!o->destroyed_ && !o->parent_ && !o->survivesSceneLoad) DestroyNow(o);
   destroyQueue_.clear();
+  EndHold();
 }
 
 void Engine::DoSceneLoad() {
