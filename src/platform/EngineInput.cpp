@@ -38,11 +38,9 @@ Vec2 StickValue(const Rect& r, const Vec2& p) {
 
 void Engine::ProcessInput() {
   // The look field reports movement since the previous frame only.
-  std::vector<UIElement*> ui;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && !o->parent_) CollectUI(*o, ui);
-  for (auto* e : ui)
-    if (e->kind == UIKind::LookField) e->value = input_.lookDelta;
+  for (auto* e : uiElements_)
+    if (e->kind == UIKind::LookField && e->object().activeInHierarchy())
+      e->value = input_.lookDelta;
   input_.lookDelta = Vec2{0};
 
   for (const auto& e : input_.TakeEvents()) HandlePointer(e);
@@ -50,11 +48,8 @@ void Engine::ProcessInput() {
 }
 
 void Engine::FeedStick() {
-  std::vector<UIElement*> ui;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && !o->parent_) CollectUI(*o, ui);
-  for (auto* e : ui) {
-    if (e->kind != UIKind::Stick) continue;
+  for (auto* e : uiElements_) {
+    if (e->kind != UIKind::Stick || !e->object().activeInHierarchy()) continue;
     if (input_.stickOverride) {
       e->value = input_.stickValue;
       continue;
@@ -93,7 +88,8 @@ void Engine::HandlePointer(const PointerEvent& e) {
       if (!onStick) {
         Vec3 origin, dir;
         RayHit rh;
-        if (ScreenRay(e.position, origin, dir) && physics_->Raycast(origin, dir, rh)) {
+        if (ScreenRay(e.position, origin, dir) &&
+            physics_->Raycast(origin, dir, rh, -1, kTapLayers)) {
           ps.tapObject = rh.object ? rh.object->ref() : ObjectRef();
           SendTap(rh.object, true);
         }

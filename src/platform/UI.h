@@ -55,6 +55,11 @@ class UIElement : public Component {
   // Stick: input vector, length at most 1, y up. Look field: pixels moved since the last frame.
   Vec2 value{0, 0};
   bool visible() const;
+
+  // The engine keeps a list of the elements in the world, so the input pass does not walk
+  // every object each frame.
+  void Attached() override;
+  void Detached() override;
 };
 
 // The root of a UI tree ("Canvas"): its rectangle is the whole screen.

@@ -44,7 +44,7 @@ TEST(PursuerCatchRun, ClassicCatchesOnceAndRespawnsThePlayer) {
   EXPECT_TRUE(run.Has("catches (Death): 1")) << run.r.output;
   const Vec3 p = run.Player();
   EXPECT_NEAR(p.x, kSpawnPoint.x, 1e-3f) << run.r.output;
-  EXPECT_NEAR(p.y, kSpawnPoint.y, 1e-3f);
+  EXPECT_NEAR(p.y, kSpawnPoint.y, 0.05f) << "the real mover rests a skin above the floor";
   EXPECT_NEAR(p.z, kSpawnPoint.z, 1e-3f);
 }
 
