@@ -3,8 +3,6 @@
 // "Ghost" nothing happens; in "Hard" the run ends in the bad ending.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -19,15 +17,8 @@ const Vec3 kSpawnPoint{-20, 0, 0};
 
 struct CatchOutcome {
   ProgramResult r;
-  bool Has(const std::string& s) const { return r.output.find(s) != std::string::npos; }
-  // The player's end position from the summary line "player: (x, y, z)"; NaN when missing.
-  Vec3 Player() const {
-    Vec3 p{NAN};
-    const auto at = r.output.find("player: (");
-    if (at != std::string::npos)
-      std::sscanf(r.output.c_str() + at, "player: (%f, %f, %f)", &p.x, &p.y, &p.z);
-    return p;
-  }
+  bool Has(const std::string& s) const { return r.Has(s); }
+  Vec3 Player() const { return r.SummaryPlayer(); }
 };
 
 CatchOutcome CatchRun(int mode) {

@@ -3,9 +3,6 @@
 // walks up and catches him, and he starts again at the bedroom's SpawnPoint.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
@@ -18,14 +15,8 @@ const Vec3 kDoorway{-3.1f, 0, -3.06f};
 
 struct RunResult {
   ProgramResult r;
-  bool Has(const std::string& s) const { return r.output.find(s) != std::string::npos; }
-  Vec3 Player() const {
-    Vec3 p{NAN};
-    const auto at = r.output.find("player: (");
-    if (at != std::string::npos)
-      std::sscanf(r.output.c_str() + at, "player: (%f, %f, %f)", &p.x, &p.y, &p.z);
-    return p;
-  }
+  bool Has(const std::string& s) const { return r.Has(s); }
+  Vec3 Player() const { return r.SummaryPlayer(); }
 };
 
 // 20 s: the sighting comes at about 4.5 s, the strike a second after she reaches him, the

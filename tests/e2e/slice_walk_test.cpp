@@ -3,8 +3,6 @@
 // from the table.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -13,15 +11,6 @@
 
 namespace hh::test {
 namespace {
-
-// The player's end position from the runner's summary line "player: (x, y, z)".
-Vec3 PlayerEnd(const std::string& out) {
-  Vec3 p{NAN};
-  const auto at = out.find("player: (");
-  if (at != std::string::npos)
-    std::sscanf(out.c_str() + at, "player: (%f, %f, %f)", &p.x, &p.y, &p.z);
-  return p;
-}
 
 std::string WalkInput() {
   return FixturesDir() + "/input/slice_walk_take_key.json";
@@ -62,7 +51,7 @@ TEST(SliceWalk, OpensTwoDoorsWalksIntoTheKitchenAndTakesTheDarkKey) {
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("SelectObject: \"KeyDark\""), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("catches (Death): 0"), std::string::npos) << r.output;
-  const Vec3 p = PlayerEnd(r.output);
+  const Vec3 p = r.SummaryPlayer();
   EXPECT_GT(p.x, 3.5f) << "inside the kitchen, past its doorway at x = 3";
   EXPECT_NEAR(p.z, -4.1f, 0.2f);
 }
@@ -93,7 +82,7 @@ TEST_P(SliceWalkBlocked, AClosedDoorStopsTheWalk) {
   const auto r = RunGameplay(WalkInputWithout(c.tapsLeftOut));
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("SelectObject: \"\""), std::string::npos) << r.output;
-  const Vec3 p = PlayerEnd(r.output);
+  const Vec3 p = r.SummaryPlayer();
   EXPECT_LT(p.x, c.maxX) << r.output;
   EXPECT_GT(p.z, c.minZ) << r.output;
   EXPECT_LT(p.z, c.maxZ) << r.output;
