@@ -24,17 +24,18 @@ void SendTap(SceneObject* obj, bool down) {
   }
 }
 
-// Stick value for a pointer at `p` over the stick's rectangle: length at most 1, y up.
+}  // namespace
+
 Vec2 StickValue(const Rect& r, const Vec2& p) {
   const Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
   const float radius = std::max(1.0f, std::min(r.w, r.h) * 0.5f);
   Vec2 v{(p.x - c.x) / radius, -(p.y - c.y) / radius};
   const float len = glm::length(v);
-  if (len > 1.0f) v /= len;
-  return v;
+  if (len <= kStickDeadZone) return Vec2{0};
+  // Past the dead zone the value grows from 0 again, so a resting thumb does not creep.
+  const float scaled = std::min(1.0f, (len - kStickDeadZone) / (1.0f - kStickDeadZone));
+  return v * (scaled / len);
 }
-
-}  // namespace
 
 void Engine::ProcessInput() {
   // The look field reports movement since the previous frame only.

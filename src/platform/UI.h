@@ -68,6 +68,12 @@ class Canvas : public Component {
   int sortOrder = 0;
 };
 
+// The stick's dead zone, as a fraction of its radius: a thumb resting near the centre gives 0.
+constexpr float kStickDeadZone = 0.12f;
+// The stick's value for a finger at screen point `p` over the stick's rectangle `r` (pixels):
+// length at most 1, y up, 0 inside the dead zone.
+Vec2 StickValue(const Rect& r, const Vec2& p);
+
 // Screen-space layout of the canvas trees.
 class UILayout {
  public:
