@@ -439,7 +439,7 @@ void Engine::RunSequences() {
     r->seq.Tick(time_.deltaTime);
     if (r->seq.done()) {
       r->stopped = true;
-      anyDead_ = true;
+      anyDead_ = true;  // freed below; a frame where nothing ends frees nothing
     }
   }
   --passDepth_;
