@@ -27,13 +27,13 @@ constexpr float kCircle = 3.0f;  // metres: radius of the walk
 constexpr int kRays = 10;
 constexpr float kRayLength = 20;  // metres
 
-struct BoxSpec {
+struct BoxDesc {
   Vec3 centre, size;
 };
 
 // 100 floor tiles of 2 m, and 200 pillars and wall pieces around the walk.
-std::vector<BoxSpec> HouseBoxes() {
-  std::vector<BoxSpec> boxes;
+std::vector<BoxDesc> HouseBoxes() {
+  std::vector<BoxDesc> boxes;
   for (int x = 0; x < 10; ++x)
     for (int z = 0; z < 10; ++z)
       boxes.push_back({{-9.0f + 2 * x, -0.25f, -9.0f + 2 * z}, {2, 0.5f, 2}});
@@ -61,7 +61,7 @@ void BM_EngineStepMoveRays(benchmark::State& state) {
   config.seeded = true;
   config.seed = 1;
   Engine engine(config);
-  for (const BoxSpec& b : HouseBoxes()) {
+  for (const BoxDesc& b : HouseBoxes()) {
     SceneObject* o = engine.CreateObject("Box");
     o->SetPosition(b.centre);
     o->SetLocalScale(b.size);  // the collider's unit box, scaled as the level builder does
@@ -105,12 +105,12 @@ void BM_EngineBuildWorld(benchmark::State& state) {
   config.dataDir = (std::filesystem::temp_directory_path() / "hh_bench_physics").string();
   config.seeded = true;
   config.seed = 1;
-  const std::vector<BoxSpec> boxes = HouseBoxes();
+  const std::vector<BoxDesc> boxes = HouseBoxes();
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<Engine>(config);
     state.ResumeTiming();
-    for (const BoxSpec& b : boxes) {
+    for (const BoxDesc& b : boxes) {
       SceneObject* o = engine->CreateObject("Box");
       o->SetPosition(b.centre);
       o->SetLocalScale(b.size);
@@ -137,7 +137,7 @@ void BM_RawBulletStepMoveRays(benchmark::State& state) {
   btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &config);
   std::vector<std::unique_ptr<btBoxShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
-  for (const BoxSpec& b : HouseBoxes()) {
+  for (const BoxDesc& b : HouseBoxes()) {
     shapes.push_back(std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
     objects.push_back(std::make_unique<btCollisionObject>());
     btTransform t;

@@ -1,21 +1,50 @@
 // HumanPa: the grandpa, a guard at his post who answers the camera alarms.
 //
-// The class-wide fields outlive scene loads and serve other scripts as mailboxes: the camera
-// zones raise State2 while CameraPosition says he is at his post.
+// He stands at the marker "PosGrandPA", walks to where the player was seen or reported, searches
+// there for 5 seconds and goes home. The class-wide fields outlive scene loads and serve other
+// scripts as mailboxes: the camera zones raise State2 while CameraPosition says he is at his post.
 #pragma once
 
-#include "platform/GameScript.h"
+#include "adversaries/HumanPursuer.h"
+#include "core/VariblesGlobal.h"
 #include "platform/Math.h"
 
 namespace hh {
 
-class HumanPa : public GameScript {
+class HumanPa : public HumanPursuer {
  public:
   // --- class-wide: one value for every grandpa, kept across scene loads
   static inline Vec3 PositionGo{0};          // where he walks
   static inline Vec3 PositionOld{0};         // his position at the end of the previous frame
   static inline bool CameraPosition = true;  // true while he is at his post
   static inline int State2 = 0;              // alarm request: others write 1, he consumes it
+  // The class-wide fields as at program start (each test starts there).
+  static void ResetClassWide();
+
+  // --- per grandpa (AngleSee, the timers and State are in HumanPursuer)
+  ObjectRef CameraGrandPA;   // the catch camera, "CameraGrandPA"
+  Vec3 CameraGrandPApos{0};  // its local position at the first frame
+  Vec3 CameraGrandPArot{0};  // its local Euler angles at the first frame, degrees
+  Vec3 HumanPAPos{0};        // where a catch puts him back: his post
+  Vec3 DefaultPosition{0};   // his post, the marker "PosGrandPA"
+
+  HumanPa() { AngleSee = 150.0f; }
+  void OnFirstFrame() override;
+  void OnFrame() override;
+  // Walks towards PositionGo; on arrival stays home or starts a search.
+  void GoDefault();
+
+ protected:
+  Vec3& Target() override { return PositionGo; }
+  Vec3& PreviousPosition() override { return PositionOld; }
+  int& SeeFlag() override { return VariblesGlobal::PaSee; }
+  ObjectRef& CatchCamera() override { return CameraGrandPA; }
+  Vec3& CatchCameraLocalPosition() override { return CameraGrandPApos; }
+  Vec3& CatchCameraLocalAngles() override { return CameraGrandPArot; }
+  Vec3 RespawnPosition() const override { return HumanPAPos; }
+  float StunSeconds() const override { return 200.0f; }
+  int BadEndNumber() const override { return 1; }
+  void LaughAtStrike() override;
 };
 
 }  // namespace hh

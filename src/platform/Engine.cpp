@@ -313,9 +313,12 @@ bool Engine::LoadSceneJson(const nlohmann::json& scene, const std::string& file,
 }
 
 void Engine::UnloadScene() {
+  // The list holds children too: nothing may be freed until the walk is over.
+  BeginHold();
   for (auto* o : AllObjects())
-    if (!o->destroyed_ && !o->parent_ && !o->survivesSceneLoad) DestroyNow(o);
+    if (!o->destroyed_ && !o->parent_ && !o->survivesSceneLoad) DestroyTree(o);
   destroyQueue_.clear();
+  EndHold();
 }
 
 void Engine::DoSceneLoad() {
@@ -434,10 +437,12 @@ void Engine::RunSequences() {
     Running* r = sequences_[i].get();
     if (r->stopped || !r->owner || r->startFrame == time_.frameCount) continue;
     r->seq.Tick(time_.deltaTime);
-    if (r->seq.done()) r->stopped = true;
+    if (r->seq.done()) {
+      r->stopped = true;
+      anyDead_ = true;  // freed below; a frame where nothing ends frees nothing
+    }
   }
   --passDepth_;
-  anyDead_ = true;
   FreeDead();
 }
 
@@ -459,11 +464,11 @@ void Engine::RunDelayed() {
     d->seconds -= time_.deltaTime;
     if (d->seconds > 0) continue;
     d->done = true;
+    anyDead_ = true;
     auto op = std::move(d->op);
     op();
   }
   --passDepth_;
-  anyDead_ = true;
   FreeDead();
 }
 

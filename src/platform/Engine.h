@@ -159,6 +159,9 @@ class Engine {
   void NotifyActiveChanged(SceneObject& obj, bool nowActive);
   void ScriptAttached(GameScript& s);
   uint64_t NextObjectId() { return ++lastObjectId_; }
+  // UI elements in the world, kept by UIElement as it joins and leaves.
+  void AddUIElement(UIElement* e) { uiElements_.push_back(e); }
+  void RemoveUIElement(UIElement* e) { std::erase(uiElements_, e); }
   // Objects destroyed between these calls stay in memory until the last EndHold (hooks called
   // from outside a frame pass may destroy the object whose code is still running).
   void BeginHold() { ++passDepth_; }
@@ -219,6 +222,7 @@ class Engine {
   // Scripts of live objects, in attach order. A pass walks the entries that existed when it
   // began; scripts added during it join at the end.
   std::vector<GameScript*> scripts_;
+  std::vector<UIElement*> uiElements_;
   int passDepth_ = 0;
   std::vector<ObjectRef> destroyQueue_;
   std::vector<std::unique_ptr<Running>> sequences_;

@@ -24,25 +24,24 @@ void SendTap(SceneObject* obj, bool down) {
   }
 }
 
-// Stick value for a pointer at `p` over the stick's rectangle: length at most 1, y up.
+}  // namespace
+
 Vec2 StickValue(const Rect& r, const Vec2& p) {
   const Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
   const float radius = std::max(1.0f, std::min(r.w, r.h) * 0.5f);
   Vec2 v{(p.x - c.x) / radius, -(p.y - c.y) / radius};
   const float len = glm::length(v);
-  if (len > 1.0f) v /= len;
-  return v;
+  if (len <= kStickDeadZone) return Vec2{0};
+  // Past the dead zone the value grows from 0 again, so a resting thumb does not creep.
+  const float scaled = std::min(1.0f, (len - kStickDeadZone) / (1.0f - kStickDeadZone));
+  return v * (scaled / len);
 }
-
-}  // namespace
 
 void Engine::ProcessInput() {
   // The look field reports movement since the previous frame only.
-  std::vector<UIElement*> ui;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && !o->parent_) CollectUI(*o, ui);
-  for (auto* e : ui)
-    if (e->kind == UIKind::LookField) e->value = input_.lookDelta;
+  for (auto* e : uiElements_)
+    if (e->kind == UIKind::LookField && e->object().activeInHierarchy())
+      e->value = input_.lookDelta;
   input_.lookDelta = Vec2{0};
 
   for (const auto& e : input_.TakeEvents()) HandlePointer(e);
@@ -50,11 +49,8 @@ void Engine::ProcessInput() {
 }
 
 void Engine::FeedStick() {
-  std::vector<UIElement*> ui;
-  for (auto& o : objects_)
-    if (!o->destroyed_ && !o->parent_) CollectUI(*o, ui);
-  for (auto* e : ui) {
-    if (e->kind != UIKind::Stick) continue;
+  for (auto* e : uiElements_) {
+    if (e->kind != UIKind::Stick || !e->object().activeInHierarchy()) continue;
     if (input_.stickOverride) {
       e->value = input_.stickValue;
       continue;
@@ -93,7 +89,8 @@ void Engine::HandlePointer(const PointerEvent& e) {
       if (!onStick) {
         Vec3 origin, dir;
         RayHit rh;
-        if (ScreenRay(e.position, origin, dir) && physics_->Raycast(origin, dir, rh)) {
+        if (ScreenRay(e.position, origin, dir) &&
+            physics_->Raycast(origin, dir, rh, -1, kTapLayers)) {
           ps.tapObject = rh.object ? rh.object->ref() : ObjectRef();
           SendTap(rh.object, true);
         }

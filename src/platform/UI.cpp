@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
+
 namespace hh {
 
 bool UIElement::visible() const {
   return object().activeInHierarchy();
+}
+
+void UIElement::Attached() {
+  engine().AddUIElement(this);
+}
+
+void UIElement::Detached() {
+  engine().RemoveUIElement(this);
 }
 
 float UILayout::Scale(float screenW, float screenH) {

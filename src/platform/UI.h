@@ -55,6 +55,11 @@ class UIElement : public Component {
   // Stick: input vector, length at most 1, y up. Look field: pixels moved since the last frame.
   Vec2 value{0, 0};
   bool visible() const;
+
+  // The engine keeps a list of the elements in the world, so the input pass does not walk
+  // every object each frame.
+  void Attached() override;
+  void Detached() override;
 };
 
 // The root of a UI tree ("Canvas"): its rectangle is the whole screen.
@@ -62,6 +67,12 @@ class Canvas : public Component {
  public:
   int sortOrder = 0;
 };
+
+// The stick's dead zone, as a fraction of its radius: a thumb resting near the centre gives 0.
+constexpr float kStickDeadZone = 0.12f;
+// The stick's value for a finger at screen point `p` over the stick's rectangle `r` (pixels):
+// length at most 1, y up, 0 inside the dead zone.
+Vec2 StickValue(const Rect& r, const Vec2& p);
 
 // Screen-space layout of the canvas trees.
 class UILayout {

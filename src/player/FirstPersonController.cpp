@@ -68,10 +68,12 @@ void FirstPersonController::OnFrame() {
 Vec3 FirstPersonController::GroundNormal() const {
   if (!m_CharacterController) return Vec3{0};
   // From the capsule's centre down over half its height. The body's own capsule is on the
-  // player layer, which the cast leaves out so that it does not hit itself.
+  // player layer, which the cast leaves out so that it does not hit itself. The cast starts
+  // inside the player's hit-box, so that could never be a hit; leaving its layer out too spares
+  // a penetration solve of sphere against capsule, most of a frame's physics.
   const Vec3 origin = self().position() + m_CharacterController->center;
   RayHit hit;
-  const uint32_t mask = kAllLayers & ~LayerBit(kLayerPlayerBody);
+  const uint32_t mask = kAllLayers & ~LayerBit(kLayerPlayerBody) & ~LayerBit(kLayerPlayerHead);
   if (engine().physics().SphereCast(origin, m_CharacterController->radius, Vec3{0, -1, 0}, hit,
                                     m_CharacterController->height * 0.5f, mask))
     return hit.normal;

@@ -1,14 +1,13 @@
 // The game program run headless as a child process: level lines, seeds, the scene validator,
 // bad assets, and the progress file in the data folder across two runs.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -29,24 +28,9 @@ struct GameRun {
   bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
 };
 
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 GameRun Game(const std::vector<std::string>& args) {
-  std::string cmd = Quote(HH_GAME_PROGRAM);
-  for (auto& a : args) cmd += " " + Quote(a);
-  cmd += " 2>&1";
-  GameRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-  const int status = pclose(p);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  const ProgramResult p = RunProgram(HH_HOLLOWHOUSE_BIN, args);
+  return GameRun{p.exitCode, p.output};
 }
 
 class Runner : public ::testing::Test {
@@ -74,11 +58,13 @@ TEST_F(Runner, PlaygroundPrintsTheDoorCodeAndWhereTheFiveItemsWent) {
 }
 
 TEST_F(Runner, SameSeedSameLevelAnotherSeedAnotherLevel) {
-  const auto a = Game(Playground("1")).Lines("level: ");
-  const auto b = Game(Playground("1")).Lines("level: ");
+  const GameRun first = Game(Playground("1"));
+  const GameRun again = Game(Playground("1"));
+  const auto a = first.Lines("level: ");
   const auto c = Game(Playground("2")).Lines("level: ");
   ASSERT_EQ(a.size(), 6u);
-  EXPECT_EQ(a, b);
+  EXPECT_EQ(a, again.Lines("level: "));
+  EXPECT_EQ(first.out, again.out);  // the whole run repeats, summary included
   EXPECT_NE(a, c);
 }
 

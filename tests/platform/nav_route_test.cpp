@@ -25,6 +25,34 @@ TEST(NavRoute, WalksAroundAWallThroughItsDoor) {
   EXPECT_GT(maxZ, 1.5f) << "went through the door";
 }
 
+TEST(NavRoute, LeavesAHouseOneStepUpThroughADoorWithStoppingDistanceZero) {
+  // The house floor lies 0.1 m up on the yard. Path corners at the door sit at poly heights a
+  // few centimetres off the foot point and must still count as reached.
+  TestWorld w;
+  AddFloor(w.engine(), -8, -6, 8, 6, 0);
+  AddFloor(w.engine(), -8, -6, 8, 0, 0.1f);
+  AddStaticBox(w.engine(), "Wall", {-8, 0, -0.1f}, {2.2f, 2.8f, 0.1f}, NavUse::Obstacle);
+  AddStaticBox(w.engine(), "Wall", {3.8f, 0, -0.1f}, {8, 2.8f, 0.1f}, NavUse::Obstacle);
+  ASSERT_TRUE(w->nav().BuildFromScene());
+  struct Case {
+    Vec3 from, to;
+    float speed;
+  };
+  for (const Case c :
+       {Case{{-5, 0.1f, -3}, {5, 0, 3}, 3.5f}, Case{{6, 0, 4}, {-6, 0.1f, -4}, 3.5f},
+        Case{{0, 0.1f, -1}, {6, 0, 1}, 1.0f}, Case{{-5, 0.1f, -3}, {5, 0, 3}, 0.5f}}) {
+    SCOPED_TRACE(c.to.x);
+    NavAgent* a = AddAgent(w.engine(), "Walker", c.from);
+    a->stoppingDistance = 0;
+    a->speed = c.speed;
+    ASSERT_TRUE(a->SetDestination(c.to));
+    WalkUntilArrived(w, *a, 40);
+    EXPECT_FALSE(a->hasPath());
+    EXPECT_LT(Flat(a->object().position(), c.to), 0.02f);
+    w->DestroyNow(&a->object());
+  }
+}
+
 // A 20 x 6 m room whose east end (4 < x < 8) is the safe area.
 class NavSafeEnd : public ::testing::Test {
  protected:

@@ -89,6 +89,25 @@ TEST_F(PhysicsWorldTest, PlayerRigCapsuleIsSkippedHeadIsHit) {
   EXPECT_EQ(hit.object->name(), "PlayerHead");
 }
 
+// The camera sits inside the player's head: a ray from a point inside a collider passes out of
+// it, from its centre or off it, and hits what lies beyond.
+TEST_F(PhysicsWorldTest, RayFromInsideAColliderDoesNotHitIt) {
+  Floor();
+  Player({0, 0, 0});
+  Box("Back", {0, 1, 5}, {4, 4, 0.1f});
+  Box("Crate", {0, 1.6f, -3}, {1, 1, 1});
+  Frames(2);
+  for (const Vec3& eye : {Vec3{0, 1.6f, 0}, Vec3{0.05f, 1.66f, 0.02f}, Vec3{-0.1f, 1.5f, 0},
+                          Vec3{0, 1.6f, -0.04f}, Vec3{0.03f, 1.65f, -0.1f}, Vec3{0, 1.6f, 0.1f}}) {
+    RayHit hit;
+    ASSERT_TRUE(physics().Raycast(eye, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.object->name(), "Back") << "from " << eye.x << ", " << eye.y << ", " << eye.z;
+  }
+  RayHit hit;
+  ASSERT_TRUE(physics().Raycast({0, 1.6f, -3}, {0, 0, 1}, hit)) << "from inside the crate";
+  EXPECT_EQ(hit.object->name(), "PlayerHead");
+}
+
 TEST_F(PhysicsWorldTest, RaysSeeObjectsMovedByScriptsAfterTheNextStep) {
   SceneObject* wall = Box("Wall", {0, 1, 50}, {4, 4, 0.1f});
   Frames(1);

@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{{{"stun", true}, {"eat", true}}, FigurePose::Stun},
                       PoseCase{{{"isStunned", true}, {"walk", true}}, FigurePose::Stun},
                       PoseCase{{{"grannyStun", true}}, FigurePose::Stun},
+                      PoseCase{{{"die", true}, {"walk", false}}, FigurePose::Stun},
+                      PoseCase{{{"die", false}, {"search", true}}, FigurePose::Search},
                       PoseCase{{{"Stun", false}, {"walk", true}}, FigurePose::Walk}));
 
 // Corners of every part's unit box in figure space.

@@ -3,7 +3,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
+
 namespace hh::test {
+
+Vec3 ProgramResult::SummaryPlayer() const {
+  Vec3 p{NAN};
+  const auto at = output.find("player: (");
+  if (at != std::string::npos)
+    std::sscanf(output.c_str() + at, "player: (%f, %f, %f)", &p.x, &p.y, &p.z);
+  return p;
+}
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
   ProgramResult r;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include "adversaries/HumanMa.h"
+#include "adversaries/HumanPa.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
 #include "platform/SceneLoader.h"
@@ -28,6 +30,8 @@ std::string MakeTempDir() {
 TestWorld::TestWorld(const std::string& assetsDir, uint64_t seed) : dataDir_(MakeTempDir()) {
   VariblesGlobal::ResetToInitial();
   VariblesGlobalText::Clear();
+  HumanPa::ResetClassWide();
+  HumanMa::ResetClassWide();
   EngineConfig c;
   if (!assetsDir.empty()) c.assetsDir = assetsDir;
   c.dataDir = dataDir_;

@@ -52,6 +52,10 @@ Obj& Obj::Mesh(const std::string& shape, const RGB& color, const std::string& te
   if (!texture.empty()) m["texture"] = texture;
   return Comp("mesh", m);
 }
+Obj& Obj::Emissive() {
+  j_["components"]["mesh"]["emissive"] = true;
+  return *this;
+}
 Obj& Obj::BoxCollider(const V3& size, bool trigger) {
   json c = {{"shape", "box"}, {"size", Arr(size)}};
   if (trigger) c["isTrigger"] = true;
@@ -96,6 +100,22 @@ Obj Box(const std::string& name, const V3& center, const V3& size, const RGB& co
   return Obj(name).Pos(center).Scale(size).Mesh("box", color, texture).BoxCollider().Static();
 }
 
+Obj Part(const std::string& name, const std::string& shape, const V3& localCenter, const V3& size,
+         const RGB& color, const std::string& texture, const V3& euler) {
+  Obj o(name);
+  o.Pos(localCenter);
+  if (euler.x != 0 || euler.y != 0 || euler.z != 0) o.Rot(euler);
+  return o.Scale(size).Mesh(shape, color, texture);
+}
+
+Obj Solid(const std::string& name, const V3& base, const V3& size, const RGB& color,
+          const std::string& texture) {
+  Obj o(name);
+  o.Pos(base).Comp("collider",
+                   {{"shape", "box"}, {"center", Arr(V3{0, size.y / 2, 0})}, {"size", Arr(size)}});
+  return o.Static().Child(Part(name + "Body", "box", {0, size.y / 2, 0}, size, color, texture));
+}
+
 Obj Zone(const std::string& name, const V3& center, const V3& size) {
   return Obj(name).Pos(center).Layer(2).Trigger(size);
 }
@@ -109,6 +129,14 @@ Obj PointLight(const std::string& name, const V3& p, const RGB& color, double in
   return Obj(name).Pos(p).Comp(
       "light",
       {{"type", "point"}, {"color", Arr(color)}, {"intensity", intensity}, {"range", range}});
+}
+
+Obj Lamp(const std::string& name, const V3& p, const RGB& color, double intensity, double range) {
+  Obj bulb =
+      Part(name + "Bulb", "sphere", {0, 0, 0}, {0.16, 0.16, 0.16}, {1.0, 0.9, 0.65}).Emissive();
+  Obj light = PointLight(name, p, color, intensity, range);
+  Obj shade = Part(name + "Shade", "cylinder", {0, 0.1, 0}, {0.36, 0.08, 0.36}, {0.2, 0.17, 0.12});
+  return light.Child(shade).Child(bulb);
 }
 
 std::vector<Obj> Wall(const std::string& name, const V3& from, const V3& to, double height,

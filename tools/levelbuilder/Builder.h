@@ -39,6 +39,8 @@ class Obj {
   // A component by kind ("collider", "mesh", "ui" ...) with its members.
   Obj& Comp(const std::string& kind, json members);
   Obj& Mesh(const std::string& shape, const RGB& color, const std::string& texture = "");
+  // The mesh glows (lamp bulbs): drawn at full colour whatever the light.
+  Obj& Emissive();
   Obj& BoxCollider(const V3& size = {1, 1, 1}, bool trigger = false);
   Obj& Trigger(const V3& size = {1, 1, 1}) { return BoxCollider(size, true); }
   // Static geometry the navmesh walks on, or that cuts it.
@@ -58,12 +60,22 @@ Obj Object(const std::string& name);
 // A static box with a mesh and a solid collider, centred at `center` with full size `size`.
 Obj Box(const std::string& name, const V3& center, const V3& size, const RGB& color,
         const std::string& texture = "");
+// A mesh piece without a collider (a part of a larger object), placed in its parent's space.
+Obj Part(const std::string& name, const std::string& shape, const V3& localCenter, const V3& size,
+         const RGB& color, const std::string& texture = "", const V3& euler = {});
+// An unscaled static object whose origin is the middle of its base: a box collider of `size`
+// (centred size.y/2 above the origin) and one box mesh child of that size. Children added later
+// (cameras, slats) are not stretched by a scale.
+Obj Solid(const std::string& name, const V3& base, const V3& size, const RGB& color,
+          const std::string& texture = "");
 // An invisible trigger volume (zones): ignore-raycast layer.
 Obj Zone(const std::string& name, const V3& center, const V3& size);
 // An empty marker point with a tag (item scatter markers, respawn points).
 Obj Marker(const std::string& name, const std::string& tag, const V3& p);
 Obj PointLight(const std::string& name, const V3& p, const RGB& color, double intensity,
                double range);
+// A ceiling lamp: a point light with a small glowing bulb under it.
+Obj Lamp(const std::string& name, const V3& p, const RGB& color, double intensity, double range);
 
 // Walls along X or Z with door gaps: a wall from `from` to `to` (same x or same z), `height` tall
 // and `thickness` thick, its base at from.y, leaving each gap (centre along the wall, width) open
@@ -99,6 +111,8 @@ inline const RGB kGrass{0.22, 0.34, 0.16};
 inline const RGB kStone{0.42, 0.42, 0.4};
 inline const RGB kMetal{0.55, 0.56, 0.6};
 inline const RGB kWarmLight{1.0, 0.78, 0.5};
+inline const RGB kTiles{0.55, 0.55, 0.5};
+inline const RGB kRug{0.4, 0.14, 0.1};
 
 // Every scene the builder makes; one function per scene file in scenes/.
 Scene BuildPlayground();

@@ -1,71 +1,156 @@
+// The chapter-one house as tables: floors, walls with their doorways, lamps and furniture.
+//
+// Plan of the ground floor (x right, z forward = north, metres; floor at y 0):
+//
+//   z  8 +-----------------+--------------------------+
+//        | bedroom         | pantry and back corridor |
+//   z  2 +------ --+       |                          |
+//        | living  |hall   +--- ----------- ----------+ z 0
+//        |         |   |   | kitchen                  |
+//        |        (door)  (door)                      |
+//   z -8 +---------+- front door -+-------------------+
+//       x -10     -3       0      3                  10
 #include "HouseParts.h"
 
 namespace lb {
 
 namespace {
 
+struct FloorRow {
+  const char* name;
+  V3 center;
+  V3 size;
+  RGB color;
+  const char* texture;
+};
+
+// Each room has its own floor; their tops meet at y 0, so the navmesh runs through doorways.
+const FloorRow kFloors[] = {
+    {"FloorHall", {0, -0.1, -4}, {6, 0.2, 8}, kWood, "wood"},
+    {"FloorHallNorth", {-1.5, -0.1, 1}, {3, 0.2, 2}, kWood, "wood"},
+    {"FloorLiving", {-6.5, -0.1, -3}, {7, 0.2, 10}, kDarkWood, "wood"},
+    {"FloorKitchen", {6.5, -0.1, -4}, {7, 0.2, 8}, kTiles, "tiles"},
+    {"FloorBedroom", {-5, -0.1, 5}, {10, 0.2, 6}, kWood, "wood"},
+    {"FloorPantry", {5, -0.1, 4}, {10, 0.2, 8}, kStone, "noise"},
+};
+
+struct WallRow {
+  const char* name;
+  V3 from, to;
+  std::vector<Gap> gaps;
+  double gapHeight;
+  bool outer;  // brick outside walls; plaster inside
+};
+
+const WallRow kWalls[] = {
+    // Outer walls: the front door opens south onto the porch.
+    {"WallSouth", {-10, 0, -8}, {10, 0, -8}, {{0, kFrontDoorWidth}}, kFrontDoorHeight, true},
+    {"WallNorth", {-10, 0, 8}, {10, 0, 8}, {}, kDoorHeight, true},
+    {"WallWest", {-10, 0, -8}, {-10, 0, 8}, {}, kDoorHeight, true},
+    {"WallEast", {10, 0, -8}, {10, 0, 8}, {}, kDoorHeight, true},
+    // Inner walls: the hall runs north from the front door between the living room (west) and
+    // the kitchen (east); the bedroom and the pantry lie behind them.
+    {"WallHallWest", {-3, 0, -8}, {-3, 0, 2}, {{-3, kDoorWidth}}, kDoorHeight, false},
+    {"WallHallEast", {3, 0, -8}, {3, 0, 0}, {{-4, kDoorWidth}}, kDoorHeight, false},
+    {"WallBedroom", {-10, 0, 2}, {0, 0, 2}, {{-1.5, kDoorWidth}}, kDoorHeight, false},
+    {"WallBedroomEast", {0, 0, 2}, {0, 0, 8}, {}, kDoorHeight, false},
+    {"WallPantry", {3, 0, 0}, {10, 0, 0}, {{6, kDoorWidth}}, kDoorHeight, false},
+    {"WallPantryWest", {0, 0, 0}, {3, 0, 0}, {{1.5, kDoorWidth}}, kDoorHeight, false},
+};
+
+struct LampRow {
+  const char* name;
+  V3 position;
+  double intensity, range;
+};
+
+// Warm lamps under the ceiling of a dark house.
+const LampRow kLamps[] = {
+    {"LampHall", {0, 2.75, -3.5}, 1.3, 8},    {"LampLiving", {-6.5, 2.75, -3.5}, 1.5, 9},
+    {"LampKitchen", {6.5, 2.75, -4}, 1.5, 9}, {"LampBedroom", {-5, 2.75, 5}, 1.1, 8},
+    {"LampPantry", {5, 2.75, 4}, 0.9, 8},     {"LampHallNorth", {-1.5, 2.75, 1}, 0.6, 5},
+};
+
+struct FurnitureRow {
+  const char* name;
+  V3 center;
+  V3 size;
+  RGB color;
+  const char* texture;
+};
+
+// Solid boxes that cut the navmesh. The granny's spots "table45", "ChairMainRoom",
+// "pumpkin371", "kitchenFridge" and "sideTable_4" are among them.
+const FurnitureRow kFurniture[] = {
+    // Living room.
+    {"table45", {-6.5, 0.4, -4}, {1.8, 0.8, 1.0}, kDarkWood, "wood"},
+    {"ChairMainRoom", {-6.5, 0.45, -2.6}, {0.6, 0.9, 0.6}, kWood, "wood"},
+    {"Sofa", {-9.4, 0.4, -5}, {1.0, 0.8, 2.4}, {0.35, 0.12, 0.1}, "stripes"},
+    {"sideTable_4", {-9.5, 0.35, -1}, {0.6, 0.7, 0.6}, kDarkWood, "wood"},
+    {"Sideboard", {-6.5, 0.5, 1.6}, {2.2, 1.0, 0.5}, kDarkWood, "wood"},
+    {"RugLiving", {-6.5, 0.01, -4}, {3.2, 0.02, 2.4}, kRug, "stripes"},
+    // Kitchen.
+    {"kitchenFridge", {9.5, 0.95, -7.4}, {0.8, 1.9, 0.8}, {0.85, 0.85, 0.82}, ""},
+    {"KitchenCounter", {9.6, 0.45, -4.6}, {0.8, 0.9, 3.6}, kWood, "wood"},
+    {"KitchenStove", {9.6, 0.45, -2.2}, {0.8, 0.9, 0.8}, {0.2, 0.2, 0.22}, ""},
+    {"KitchenTable", {6, 0.4, -4}, {1.4, 0.8, 1.0}, kWood, "wood"},
+    {"KitchenChair", {6, 0.45, -5.0}, {0.5, 0.9, 0.5}, kDarkWood, "wood"},
+    // Bedroom.
+    {"Bed", {-8.6, 0.3, 6.2}, {2.0, 0.6, 2.6}, {0.5, 0.45, 0.4}, "stripes"},
+    {"BedsideTable", {-9.5, 0.3, 4.4}, {0.6, 0.6, 0.6}, kDarkWood, "wood"},
+    {"Dresser", {-5.5, 0.45, 7.6}, {1.6, 0.9, 0.6}, kWood, "wood"},
+    // Pantry and back corridor.
+    {"Shelf1", {9.6, 0.6, 4}, {0.7, 1.2, 3.0}, kDarkWood, "wood"},
+    {"Shelf2", {5, 0.6, 7.6}, {3.0, 1.2, 0.6}, kDarkWood, "wood"},
+    {"pumpkin371", {4, 0.25, 5.8}, {0.5, 0.5, 0.5}, {0.85, 0.45, 0.1}, ""},
+    {"Crates", {1.2, 0.4, 7.2}, {1.2, 0.8, 1.0}, kWood, "wood"},
+};
+
 // A piece of furniture: a solid box that cuts the navmesh.
-Obj Furniture(const std::string& name, const V3& center, const V3& size, const RGB& color,
-              const std::string& texture = "wood") {
-  return Box(name, center, size, color, texture).Obstacle();
+Obj Furniture(const FurnitureRow& f) {
+  return Box(f.name, f.center, f.size, f.color, f.texture).Obstacle();
 }
 
 }  // namespace
 
 void AddHouseGroundFloor(Scene& s) {
   const double h = kWallHeight, t = kWallThickness;
-  s.Add(Box("HouseFloor", {0, -0.1, 0}, {20, 0.2, 16}, kWood, "wood").Walkable());
-  s.Add(Box("HouseCeiling", {0, h + 0.1, 0}, {20.4, 0.2, 16.4}, kDarkWood, "wood"));
-  // Outer walls: the front door opens south onto the porch; a back door to the north.
-  s.Add(Wall("WallSouth", {-10, 0, -8}, {10, 0, -8}, h, t, kPlaster, {{0, 1.4}}, 2.2, "brick"));
-  s.Add(Wall("WallNorth", {-10, 0, 8}, {10, 0, 8}, h, t, kPlaster, {}, 2.2, "brick"));
-  s.Add(Wall("WallWest", {-10, 0, -8}, {-10, 0, 8}, h, t, kPlaster, {}, 2.2, "brick"));
-  s.Add(Wall("WallEast", {10, 0, -8}, {10, 0, 8}, h, t, kPlaster, {}, 2.2, "brick"));
-  // Inner walls: the hall runs north from the front door between the living room (west) and
-  // the kitchen (east); the bedroom and the pantry lie behind them.
-  s.Add(Wall("WallHallWest", {-3, 0, -8}, {-3, 0, 2}, h, t, kPlaster, {{-3, 1.2}}));
-  s.Add(Wall("WallHallEast", {3, 0, -8}, {3, 0, 0}, h, t, kPlaster, {{-4, 1.2}}));
-  s.Add(Wall("WallBedroom", {-10, 0, 2}, {0, 0, 2}, h, t, kPlaster, {{-1.5, 1.2}}));
-  s.Add(Wall("WallBedroomEast", {0, 0, 2}, {0, 0, 8}, h, t, kPlaster));
-  s.Add(Wall("WallPantry", {3, 0, 0}, {10, 0, 0}, h, t, kPlaster, {{6, 1.2}}));
-  s.Add(Wall("WallPantryWest", {0, 0, 0}, {3, 0, 0}, h, t, kPlaster, {{1.5, 1.2}}));
-
-  // Warm lamps in a dark house.
-  s.Add(PointLight("LampHall", {0, 2.7, -3}, kWarmLight, 1.2, 9));
-  s.Add(PointLight("LampLiving", {-6.5, 2.7, -3}, kWarmLight, 1.3, 10));
-  s.Add(PointLight("LampKitchen", {6.5, 2.7, -4}, kWarmLight, 1.3, 10));
-  s.Add(PointLight("LampBedroom", {-5, 2.7, 5}, kWarmLight, 0.9, 9));
-  s.Add(PointLight("LampPantry", {6.5, 2.7, 4}, {0.9, 0.8, 0.6}, 0.8, 8));
-
-  // Living room.
-  s.Add(Furniture("table45", {-6.5, 0.4, -4}, {1.8, 0.8, 1.0}, kDarkWood));
-  s.Add(Furniture("ChairMainRoom", {-6.5, 0.45, -2.6}, {0.6, 0.9, 0.6}, kWood));
-  s.Add(Furniture("Sofa", {-9.3, 0.45, -5}, {1.0, 0.9, 2.4}, {0.35, 0.12, 0.1}, "stripes"));
-  s.Add(Furniture("sideTable_4", {-9.4, 0.35, -1}, {0.6, 0.7, 0.6}, kDarkWood));
-  // Kitchen.
-  s.Add(Furniture("kitchenFridge", {9.4, 0.95, -7.3}, {0.8, 1.9, 0.8}, {0.85, 0.85, 0.82}, ""));
-  s.Add(Furniture("KitchenCounter", {9.5, 0.45, -4.2}, {0.8, 0.9, 3.6}, kWood));
-  s.Add(Furniture("KitchenTable", {6, 0.4, -4}, {1.4, 0.8, 1.0}, kWood));
-  // Bedroom.
-  s.Add(Furniture("Bed", {-8.5, 0.3, 6}, {2.0, 0.6, 2.6}, {0.5, 0.45, 0.4}, "stripes"));
-  s.Add(Furniture("Wardrobe", {-2.5, 1.0, 7.4}, {1.6, 2.0, 0.8}, kDarkWood));
-  // Pantry shelves.
-  s.Add(Furniture("Shelf1", {9.5, 1.0, 4}, {0.6, 2.0, 3.0}, kDarkWood));
-  s.Add(Furniture("pumpkin371", {4, 0.25, 6.5}, {0.5, 0.5, 0.5}, {0.85, 0.45, 0.1}, ""));
+  for (const auto& f : kFloors) s.Add(Box(f.name, f.center, f.size, f.color, f.texture).Walkable());
+  // One ceiling piece over each floor: the renderer lights a mesh with the lamps that reach it,
+  // so a room's ceiling takes its own lamps, not the whole house's.
+  for (const auto& f : kFloors)
+    s.Add(Box(std::string("Ceiling") + (f.name + 5), {f.center.x, h + 0.1, f.center.z},
+              {f.size.x, 0.2, f.size.z}, kDarkWood, "wood"));
+  for (const auto& w : kWalls)
+    s.Add(Wall(w.name, w.from, w.to, h, t, w.outer ? kBrick : kPlaster, w.gaps, w.gapHeight,
+               w.outer ? "brick" : ""));
+  for (const auto& l : kLamps) s.Add(Lamp(l.name, l.position, kWarmLight, l.intensity, l.range));
+  for (const auto& f : kFurniture) s.Add(Furniture(f));
 }
 
 void AddYard(Scene& s) {
-  s.Add(Box("YardGround", {0, -0.25, -12}, {60, 0.5, 60}, kGrass, "grass").Walkable());
+  // The ground round the house (x -30..30, z -42..18), in four pieces that leave the house's
+  // floor alone.
+  s.Add(Box("YardSouth", {0, -0.25, -25}, {60, 0.5, 34}, kGrass, "grass").Walkable());
+  s.Add(Box("YardNorth", {0, -0.25, 13}, {60, 0.5, 10}, kGrass, "grass").Walkable());
+  s.Add(Box("YardWest", {-20, -0.25, 0}, {20, 0.5, 16}, kGrass, "grass").Walkable());
+  s.Add(Box("YardEast", {20, -0.25, 0}, {20, 0.5, 16}, kGrass, "grass").Walkable());
   s.Add(Box("Porch", {0, -0.05, -9.5}, {6, 0.1, 3}, kDarkWood, "wood").Walkable());
   s.Add(Box("PorchRoof", {0, 2.9, -9.5}, {6.4, 0.15, 3.2}, kDarkWood, "wood"));
   s.Add(Box("PorchPost1", {-2.9, 1.45, -10.9}, {0.2, 2.9, 0.2}, kWood, "wood").Obstacle());
   s.Add(Box("PorchPost2", {2.9, 1.45, -10.9}, {0.2, 2.9, 0.2}, kWood, "wood").Obstacle());
+  // The porch bench, where the opening walk ends.
+  s.Add(Box("benchCushion782q1", {-2.2, 0.25, -8.45}, {1.4, 0.5, 0.5}, {0.3, 0.2, 0.14}, "wood")
+            .Obstacle());
   s.Add(Obj("Moon")
             .Rot({35, 20, 0})
             .Comp("light", {{"type", "directional"},
                             {"color", Arr(RGB{0.35, 0.4, 0.6})},
-                            {"intensity", 0.35}}));
-  s.Add(PointLight("PorchLamp", {0, 2.6, -9.5}, kWarmLight, 1.0, 7));
+                            {"intensity", 0.45}}));
+  s.Add(Lamp("PorchLamp", {0, 2.7, -9.5}, kWarmLight, 1.0, 7));
+  // A lamp post by the car, so the car can be seen from the porch.
+  s.Add(Box("YardLampPost", {-3.2, 1.6, -19.5}, {0.14, 3.2, 0.14}, kDarkWood, "wood").Obstacle());
+  s.Add(Lamp("YardLamp", {-3.0, 3.1, -19.5}, kWarmLight, 1.3, 11));
   // The fence round the yard.
   const RGB fence{0.3, 0.22, 0.15};
   s.Add(Wall("FenceSouth", {-30, 0, -42}, {30, 0, -42}, 1.6, 0.1, fence, {}, 2.2, "wood"));
@@ -73,8 +158,16 @@ void AddYard(Scene& s) {
   s.Add(Wall("FenceEast", {30, 0, -42}, {30, 0, 18}, 1.6, 0.1, fence, {}, 2.2, "wood"));
   s.Add(Wall("FenceNorth", {-30, 0, 18}, {30, 0, 18}, 1.6, 0.1, fence, {}, 2.2, "wood"));
   // The car without its front wheels.
-  s.Add(Box("CarBody", {0, 0.8, -22}, {1.9, 0.9, 4.4}, {0.15, 0.2, 0.3}, "").Obstacle());
-  s.Add(Box("CarCabin", {0, 1.55, -22.3}, {1.7, 0.6, 2.2}, {0.12, 0.16, 0.24}, "").Obstacle());
+  s.Add(Box("CarBody", {0, 0.8, -22}, {1.9, 0.9, 4.4}, {0.3, 0.38, 0.55}, "").Obstacle());
+  s.Add(Box("CarCabin", {0, 1.55, -22.3}, {1.7, 0.6, 2.2}, {0.22, 0.28, 0.4}, "").Obstacle());
+  const RGB tyre{0.06, 0.06, 0.06};
+  s.Add(Part("CarWheelRearLeft", "cylinder", {-0.95, 0.34, -23.4}, {0.68, 0.22, 0.68}, tyre, "",
+             {0, 0, 90}));
+  s.Add(Part("CarWheelRearRight", "cylinder", {0.95, 0.34, -23.4}, {0.68, 0.22, 0.68}, tyre, "",
+             {0, 0, 90}));
+  // Bricks hold up the front where the wheels are missing.
+  s.Add(Box("CarBricksLeft", {-0.7, 0.2, -20.6}, {0.3, 0.4, 0.3}, kBrick, "brick"));
+  s.Add(Box("CarBricksRight", {0.7, 0.2, -20.6}, {0.3, 0.4, 0.3}, kBrick, "brick"));
 }
 
 }  // namespace lb

@@ -7,8 +7,13 @@ namespace lb {
 
 constexpr double kWallHeight = 3.0;
 constexpr double kWallThickness = 0.2;
+// Doorways (metres): inner doors and the front door.
+constexpr double kDoorWidth = 1.2;
+constexpr double kDoorHeight = 2.1;
+constexpr double kFrontDoorWidth = 1.4;
+constexpr double kFrontDoorHeight = 2.2;
 
-// Floor, outer and inner walls of the ground floor, ceiling, lamps and furniture.
+// Floors, outer and inner walls of the ground floor, ceiling, lamps and furniture.
 void AddHouseGroundFloor(Scene& s);
 // The yard around the house: ground, fence, the car without its front wheels, the porch.
 void AddYard(Scene& s);

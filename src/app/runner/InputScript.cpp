@@ -35,7 +35,9 @@ bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::s
     InputEvent ev{};
     if (!e.contains("time") || !e["time"].is_number()) return fail("time", "expected seconds");
     ev.time = e["time"].get<double>();
-    ev.id = e.value("id", 0);
+    if (e.contains("id") && !e["id"].is_number_integer())
+      return fail("id", "expected a pointer number");
+    ev.id = e.contains("id") ? e["id"].get<int>() : 0;
     auto vec = [&](const char* key) {
       const auto& v = e[key];
       if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;

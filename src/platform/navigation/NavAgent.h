@@ -37,7 +37,7 @@ class NavAgent : public Component {
   // The last planned path ends short of the goal (unreachable): the agent walks to the closest
   // reachable point. Kept after arrival, until the next destination, ResetPath or Warp.
   bool pathPartial() const { return pathPartial_; }
-  // Straight-line metres left along the path (0 without a path).
+  // Metres left along the path, measured across the floor (0 without a path).
   float remainingDistance() const { return remaining_; }
   Vec3 velocity() const { return velocity_; }
 

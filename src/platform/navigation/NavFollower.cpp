@@ -15,6 +15,11 @@ namespace {
 Vec3 ToVec(const float* v) {
   return Vec3{v[0], v[1], v[2]};
 }
+// Path lengths are measured across the floor: heights come from the mesh, and a corner a few
+// centimetres above the foot point (poly versus detail height) is still reached.
+float Flat(const Vec3& a, const Vec3& b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 }  // namespace
 
@@ -60,9 +65,8 @@ bool NavFollower::Plan(dtNavMeshQuery& query, const Vec3& target) {
   agent_.hasPath_ = true;
   agent_.pathPartial_ = plan.partial;
   planned_ = target;
-  Corners c;
-  FindCorners(query, filter, c);
-  agent_.remaining_ = Remaining(c);
+  FindCorners(query, filter, corners_);
+  agent_.remaining_ = Remaining(corners_);
   return true;
 }
 
@@ -76,6 +80,7 @@ void NavFollower::Stand() {
     corridor_.reset(corridor_.getFirstPoly(), &p.x);
   }
   speed_ = 0;
+  cornersValid_ = false;
   agent_.hasPath_ = false;
   agent_.pathPartial_ = false;
   agent_.remaining_ = 0;
@@ -90,6 +95,8 @@ void NavFollower::Arrive() {
 
 void NavFollower::FindCorners(dtNavMeshQuery& query, const dtQueryFilter& filter, Corners& c) {
   c.count = corridor_.findCorners(c.verts, c.flags, c.polys, kMaxCorners, &query, &filter);
+  cornersValid_ = true;
+  cornersExclude_ = agent_.excludeAreas;
 }
 
 float NavFollower::Remaining(const Corners& c) const {
@@ -98,12 +105,12 @@ float NavFollower::Remaining(const Corners& c) const {
   Vec3 from = position();
   for (int i = 0; i < c.count; ++i) {
     const Vec3 to = ToVec(&c.verts[i * 3]);
-    sum += glm::length(to - from);
+    sum += Flat(to, from);
     from = to;
   }
   // More corners than we looked at: the rest is at least the straight line to the end.
   if (!(c.flags[c.count - 1] & DT_STRAIGHTPATH_END))
-    sum += glm::length(ToVec(corridor_.getTarget()) - from);
+    sum += Flat(ToVec(corridor_.getTarget()), from);
   return sum;
 }
 
@@ -115,8 +122,8 @@ void NavFollower::Step(dtNavMeshQuery& query, float dt) {
     return;
   }
   const dtQueryFilter filter = MakeNavFilter(a.excludeAreas);
-  Corners c;
-  FindCorners(query, filter, c);
+  Corners& c = corners_;
+  if (!cornersValid_ || cornersExclude_ != a.excludeAreas) FindCorners(query, filter, c);
   const float remaining = Remaining(c);
   if (remaining <= a.stoppingDistance) {
     Arrive();
@@ -132,13 +139,18 @@ void NavFollower::Step(dtNavMeshQuery& query, float dt) {
   for (int leg = 0; leg < 4 && budget > 1e-6f && c.count > 0; ++leg) {
     const Vec3 from = position();
     const Vec3 corner = ToVec(c.verts);
-    const Vec3 d = corner - from;
-    const float len = glm::length(d);
+    const Vec3 d{corner.x - from.x, 0, corner.z - from.z};
+    const float len = Flat(corner, from);
     const float step = std::min(budget, len);
-    const Vec3 next = len > 1e-6f ? from + d * (step / len) : corner;
+    const Vec3 next = len > 1e-6f ? from + d * (step / len) : Vec3{corner.x, from.y, corner.z};
     corridor_.movePosition(&next.x, &query, &filter);
     budget -= step;
     walked += step;
+    const Vec3 at = position();
+    if ((at.x - next.x) * (at.x - next.x) + (at.z - next.z) * (at.z - next.z) > 1e-6f) {
+      cornersValid_ = false;  // slid along an edge: off the straight path
+      break;
+    }
     if (step < len || (c.flags[0] & DT_STRAIGHTPATH_END)) break;
     FindCorners(query, filter, c);
   }

@@ -62,6 +62,12 @@ class NavFollower {
 
   NavAgent& agent_;
   dtPathCorridor corridor_;
+  // The straight path ahead. Walking towards its first corner leaves it unchanged, so it is
+  // searched again only after a new plan, a reached corner, a slide along a wall or a change
+  // of the refused areas.
+  Corners corners_;
+  bool cornersValid_ = false;
+  unsigned cornersExclude_ = 0;
   bool onMesh_ = false;
   float speed_ = 0;  // current speed along the path, metres per second
   Vec3 planned_{0};  // the target of the current path, as asked

@@ -93,7 +93,7 @@ NavMeshPtr BuildNavMesh(const NavBuildInput& input, const NavBuildSettings& s, s
   cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
   cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);  // 12 m
   cfg.maxSimplificationError = 1.3f;                  // cells
-  cfg.minRegionArea = 8 * 8;                          // cells: drops specks on furniture tops
+  cfg.minRegionArea = 8 * 8;                          // cells: drops tiny islands on furniture tops
   cfg.mergeRegionArea = 20 * 20;
   cfg.maxVertsPerPoly = 6;
   cfg.detailSampleDist = 6.0f * cfg.cs;

@@ -20,14 +20,14 @@ float MaxAbs(float a, float b) {
 
 }  // namespace
 
-bool ShapeSpec::operator==(const ShapeSpec& o) const {
+bool ShapeDesc::operator==(const ShapeDesc& o) const {
   return shape == o.shape && size == o.size && radius == o.radius && height == o.height &&
          scale == o.scale && convexOnly == o.convexOnly && triangles == o.triangles &&
          vertexCount == o.vertexCount && firstVertex == o.firstVertex && lastVertex == o.lastVertex;
 }
 
-ShapeSpec MakeShapeSpec(const Collider& c, const Vec3& lossyScale, bool convexOnly) {
-  ShapeSpec s;
+ShapeDesc MakeShapeDesc(const Collider& c, const Vec3& lossyScale, bool convexOnly) {
+  ShapeDesc s;
   s.shape = c.shape;
   s.size = c.size;
   s.radius = c.radius;
@@ -45,6 +45,18 @@ ShapeSpec MakeShapeSpec(const Collider& c, const Vec3& lossyScale, bool convexOn
   return s;
 }
 
+bool DescMatches(const ShapeDesc& s, const Collider& c, const Vec3& lossyScale, bool convexOnly) {
+  if (s.shape != c.shape || s.size != c.size || s.radius != c.radius || s.height != c.height ||
+      s.scale != lossyScale || s.convexOnly != convexOnly)
+    return false;
+  if (c.shape != ColliderShape::Mesh)
+    return s.triangles == nullptr && s.vertexCount == 0 && s.firstVertex == Vec3(0) &&
+           s.lastVertex == Vec3(0);
+  return s.triangles == &c.triangles && s.vertexCount == c.triangles.size() &&
+         s.firstVertex == (c.triangles.empty() ? Vec3(0) : c.triangles.front()) &&
+         s.lastVertex == (c.triangles.empty() ? Vec3(0) : c.triangles.back());
+}
+
 BuiltShape::BuiltShape() = default;
 BuiltShape::BuiltShape(BuiltShape&&) noexcept = default;
 BuiltShape& BuiltShape::operator=(BuiltShape&&) noexcept = default;
@@ -57,12 +69,12 @@ std::unique_ptr<btCollisionShape> BuildUprightCapsule(float radius, float height
   return std::make_unique<btCapsuleShape>(radius, cylinder);
 }
 
-BuiltShape BuildShape(const ShapeSpec& spec) {
+BuiltShape BuildShape(const ShapeDesc& desc) {
   BuiltShape out;
-  const Vec3 scale = glm::abs(spec.scale);
-  switch (spec.shape) {
+  const Vec3 scale = glm::abs(desc.scale);
+  switch (desc.shape) {
     case ColliderShape::Box: {
-      Vec3 half = glm::max(glm::abs(spec.size) * scale * 0.5f, Vec3(kMinExtent));
+      Vec3 half = glm::max(glm::abs(desc.size) * scale * 0.5f, Vec3(kMinExtent));
       auto box = std::make_unique<btBoxShape>(ToBt(half));
       // The margin lies inside the extents; thin boxes need a thinner one.
       float minHalf = std::min({half.x, half.y, half.z});
@@ -71,32 +83,32 @@ BuiltShape BuildShape(const ShapeSpec& spec) {
       break;
     }
     case ColliderShape::Sphere: {
-      float r = spec.radius * std::max({scale.x, scale.y, scale.z});
+      float r = desc.radius * std::max({scale.x, scale.y, scale.z});
       out.shape = std::make_unique<btSphereShape>(std::max(r, kMinExtent));
       break;
     }
     case ColliderShape::Capsule:
       out.shape =
-          BuildUprightCapsule(spec.radius * MaxAbs(scale.x, scale.z), spec.height * scale.y);
+          BuildUprightCapsule(desc.radius * MaxAbs(scale.x, scale.z), desc.height * scale.y);
       break;
     case ColliderShape::Mesh: {
-      const auto& tris = *spec.triangles;
+      const auto& tris = *desc.triangles;
       size_t count = tris.size() / 3 * 3;
       if (count == 0) {
         out.shape = std::make_unique<btEmptyShape>();
         break;
       }
-      if (spec.convexOnly) {
+      if (desc.convexOnly) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (size_t i = 0; i < count; ++i) hull->addPoint(ToBt(tris[i] * spec.scale), false);
+        for (size_t i = 0; i < count; ++i) hull->addPoint(ToBt(tris[i] * desc.scale), false);
         hull->recalcLocalAabb();
         out.shape = std::move(hull);
         break;
       }
       out.mesh = std::make_unique<btTriangleMesh>();
       for (size_t i = 0; i < count; i += 3)
-        out.mesh->addTriangle(ToBt(tris[i] * spec.scale), ToBt(tris[i + 1] * spec.scale),
-                              ToBt(tris[i + 2] * spec.scale));
+        out.mesh->addTriangle(ToBt(tris[i] * desc.scale), ToBt(tris[i + 1] * desc.scale),
+                              ToBt(tris[i + 2] * desc.scale));
       out.shape = std::make_unique<btBvhTriangleMeshShape>(out.mesh.get(), true);
       break;
     }

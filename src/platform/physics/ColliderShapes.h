@@ -1,7 +1,7 @@
 // Bullet shapes built from a collider's settings and its object's scale.
 //
 // The scale is baked into the shape (box extents, radii, mesh vertices), so the Bullet object's
-// transform carries only position and rotation. A spec is compared each physics step to notice
+// transform carries only position and rotation. A desc is compared each physics step to notice
 // settings a script changed after the collider entered the world.
 #pragma once
 
@@ -16,7 +16,7 @@ class btTriangleMesh;
 
 namespace hh {
 
-struct ShapeSpec {
+struct ShapeDesc {
   ColliderShape shape = ColliderShape::Box;
   Vec3 size{1};             // box: full extents before scale, metres
   float radius = 0.5f;      // metres before scale
@@ -28,11 +28,14 @@ struct ShapeSpec {
   size_t vertexCount = 0;
   Vec3 firstVertex{0}, lastVertex{0};
 
-  bool operator==(const ShapeSpec& o) const;
-  bool operator!=(const ShapeSpec& o) const { return !(*this == o); }
+  bool operator==(const ShapeDesc& o) const;
+  bool operator!=(const ShapeDesc& o) const { return !(*this == o); }
 };
 
-ShapeSpec MakeShapeSpec(const Collider& c, const Vec3& lossyScale, bool convexOnly);
+ShapeDesc MakeShapeDesc(const Collider& c, const Vec3& lossyScale, bool convexOnly);
+// MakeShapeDesc(c, lossyScale, convexOnly) == desc, without building the desc (the physics step
+// asks this of every collider).
+bool DescMatches(const ShapeDesc& desc, const Collider& c, const Vec3& lossyScale, bool convexOnly);
 
 struct BuiltShape {
   std::unique_ptr<btCollisionShape> shape;
@@ -43,7 +46,7 @@ struct BuiltShape {
   ~BuiltShape();
 };
 
-BuiltShape BuildShape(const ShapeSpec& spec);
+BuiltShape BuildShape(const ShapeDesc& desc);
 
 // Capsule of the mover: total height (caps included) below 2 x radius gives a sphere.
 std::unique_ptr<btCollisionShape> BuildUprightCapsule(float radius, float height);

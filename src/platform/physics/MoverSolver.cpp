@@ -147,6 +147,7 @@ bool MoverSolver::Sweep(const btVector3& from, const btVector3& to, SweepHit& hi
   a.setOrigin(from);
   b.setOrigin(to);
   world_.convexSweepTest(&shape_, a, b, cb, 0);
+  if (counts_) ++counts_->sweeps;
   if (!cb.hasHit()) return false;
   hit.object = cb.m_hitCollisionObject;
   hit.fraction = cb.m_closestHitFraction;
@@ -162,6 +163,7 @@ btVector3 MoverSolver::Depenetrate(const btVector3& centre, float skin) const {
     Place(pos);
     PenetrationCallback cb(body_, filter_, skin);
     world_.contactTest(&body_, cb);
+    if (counts_) ++counts_->contactTests;
     if (cb.deepest <= 1e-5f) break;
     pos += cb.push * cb.deepest;
   }
@@ -178,6 +180,7 @@ bool MoverSolver::EdgeWalkable(const btVector3& point, const btVector3& centre) 
   btVector3 to = from - kUpAxis * (kEdgeLift + 2 * kEdgeTolerance);
   RayCallback cb(from, to, body_, filter_);
   world_.rayTest(from, to, cb);
+  if (counts_) ++counts_->rays;
   if (!cb.hasHit() || cb.m_closestHitFraction <= 0) return false;
   btVector3 n = cb.m_hitNormalWorld.normalized();
   return Walkable(n) && std::fabs(cb.m_hitPointWorld.y() - point.y()) <= kEdgeTolerance;

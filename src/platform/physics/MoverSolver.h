@@ -14,6 +14,8 @@
 
 #include <LinearMath/btVector3.h>
 
+#include "platform/physics/QueryCounts.h"
+
 class btCollisionObject;
 class btCollisionWorld;
 class btConvexShape;
@@ -56,6 +58,8 @@ class MoverSolver {
   MoverSolver(btCollisionWorld& world, btCollisionObject& body, const MoverFilter& filter);
 
   MoverOutcome Move(const btVector3& centre, const btVector3& motion, const MoverSettings& s);
+  // Counts the Bullet queries of the moves into `counts` (may be null).
+  void CountQueriesInto(PhysicsQueryCounts* counts) { counts_ = counts; }
 
   // Pushes the capsule at `centre` out of what it overlaps or nearly touches, back to one skin
   // away; returns the new centre.
@@ -93,6 +97,7 @@ class MoverSolver {
   btCollisionObject& body_;
   const btConvexShape& shape_;
   const MoverFilter& filter_;
+  PhysicsQueryCounts* counts_ = nullptr;
   MoverSettings settings_;
   float minWalkableY_ = 0.7f;  // cosine of the slope limit
   float bottomOffset_ = 0;     // metres from the capsule's centre down to its base

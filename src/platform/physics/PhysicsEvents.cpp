@@ -4,6 +4,7 @@
 // from any callback. A collider that leaves the world drops its undelivered enters and contacts
 // and exits every overlap whose enter was heard, so each side hears an exit for each enter.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/GameScript.h"
 #include "platform/physics/BulletMath.h"
@@ -29,6 +30,41 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// What a zone box and the other collider tell at a glance: the other's centre lies deep inside
+// the box (touching: boxes, spheres and capsules hold their centre), or its bounds lie well
+// outside the box (apart); anything else is Bullet's contact test to decide. The margin keeps
+// the answer away from the surface, where Bullet's own tolerance decides.
+enum class Quick { Unknown, Inside, Apart };
+constexpr float kQuickMargin = 0.01f;  // metres
+
+Quick QuickZoneTest(const btCollisionObject& zone, const btCollisionObject& other) {
+  const btCollisionShape* shape = zone.getCollisionShape();
+  if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return Quick::Unknown;
+  const auto* box = static_cast<const btBoxShape*>(shape);
+  const btTransform& t = zone.getWorldTransform();
+  const btCollisionShape* otherShape = other.getCollisionShape();
+  const int type = otherShape->getShapeType();
+  if (type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+      type == CAPSULE_SHAPE_PROXYTYPE) {
+    // The box's rounded edges lie outside its core box: inside the core is inside the zone.
+    const btVector3 at = t.invXform(other.getWorldTransform().getOrigin());
+    const btVector3 core = box->getHalfExtentsWithoutMargin();
+    if (std::fabs(at.x()) < core.x() - kQuickMargin &&
+        std::fabs(at.y()) < core.y() - kQuickMargin && std::fabs(at.z()) < core.z() - kQuickMargin)
+      return Quick::Inside;
+  }
+  // The other's bounds seen from the zone: centre and half extents along the zone's axes.
+  btVector3 lo, hi;
+  otherShape->getAabb(other.getWorldTransform(), lo, hi);
+  const btVector3 centre = t.invXform((lo + hi) * 0.5f);
+  const btVector3 half = (hi - lo) * 0.5f;
+  const btMatrix3x3 axes = t.getBasis().transpose().absolute();
+  const btVector3 outer = box->getHalfExtentsWithMargin();
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(centre[k]) - axes[k].dot(half) > outer[k] + kQuickMargin) return Quick::Apart;
+  return Quick::Unknown;
+}
+
 // Runs `call` on each active script of the entry's object, re-checking the object between calls.
 template <class F>
 void ForScripts(ColliderEntry& to, F&& call) {
@@ -51,12 +87,22 @@ struct DepthGuard {
 }  // namespace
 
 void PhysicsWorld::Impl::DiffZones() {
-  std::vector<TrackedPair> now;
-  std::vector<CheckedPair> checked;
-  for (auto& owned : entries) {
-    ColliderEntry* e = owned.get();
-    if (!e->isTrigger || !e->plain) continue;
+  // Last step's lists lend their memory: the step allocates nothing once they have grown.
+  std::vector<TrackedPair>& now = zoneScratch.now;
+  now.clear();
+  if (triggersStale) {
+    triggers.clear();
+    for (auto& owned : entries)
+      if (owned->isTrigger && owned->plain) triggers.push_back(owned.get());
+    triggersStale = false;
+  }
+  for (ColliderEntry* e : triggers) {
     auto* ghost = static_cast<btPairCachingGhostObject*>(e->plain.get());
+    // The zone's answers of the last step, in the order of its overlaps, which rarely changes.
+    const std::vector<CheckedPair>& last = e->zoneChecks;
+    std::vector<CheckedPair>& checked = zoneScratch.checked;
+    checked.clear();
+    size_t cursor = 0;
     for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
       btCollisionObject* other = ghost->getOverlappingObject(i);
       ColliderEntry* o = EntryOf(other);
@@ -66,32 +112,57 @@ void PhysicsWorld::Impl::DiffZones() {
       // reuse the last answer while neither side has moved.
       TrackedPair pair = MakePair(e, o);
       CheckedPair check{pair.key, pair.a->stamp, pair.b->stamp, false};
-      auto last = std::lower_bound(checkedPairs.begin(), checkedPairs.end(), check);
-      if (last != checkedPairs.end() && last->key == check.key && last->stampA == check.stampA &&
-          last->stampB == check.stampB) {
-        check.touching = last->touching;
+      const CheckedPair* before = nullptr;
+      if (cursor < last.size() && last[cursor].key == check.key) {
+        before = &last[cursor++];
+      } else {
+        auto it = std::find_if(last.begin(), last.end(),
+                               [&](const CheckedPair& c) { return c.key == check.key; });
+        if (it != last.end()) {
+          before = &*it;
+          cursor = static_cast<size_t>(it - last.begin()) + 1;
+        }
+      }
+      if (before && before->stampA == check.stampA && before->stampB == check.stampB) {
+        check.touching = before->touching;
+      } else if (const Quick q = QuickZoneTest(*ghost, *other); q != Quick::Unknown) {
+        check.touching = q == Quick::Inside;
       } else {
         TouchCallback touch;
         world.contactPairTest(ghost, other, touch);
+        ++counts.contactTests;
         check.touching = touch.touching;
       }
       checked.push_back(check);
       if (check.touching) now.push_back(pair);
     }
+    e->zoneChecks.swap(checked);
   }
-  std::sort(checked.begin(), checked.end());
-  checkedPairs = std::move(checked);
+  // Most steps find the very overlaps of the step before, in the same order: nothing changed,
+  // unless a collider that left the world took its pairs along since.
+  std::vector<PairKey>& lastKeys = zoneScratch.lastKeys;
+  if (now.size() == lastKeys.size() && zonePairs.size() == zoneScratch.lastPairCount &&
+      std::equal(now.begin(), now.end(), lastKeys.begin(),
+                 [](const TrackedPair& p, const PairKey& k) { return p.key == k; }))
+    return;
+  lastKeys.clear();
+  for (const TrackedPair& p : now) lastKeys.push_back(p.key);
+
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end(),
                         [](const auto& x, const auto& y) { return x.key == y.key; }),
             now.end());
 
-  std::vector<TrackedPair> entered, exited;
+  std::vector<TrackedPair>& entered = zoneScratch.entered;
+  std::vector<TrackedPair>& exited = zoneScratch.exited;
+  entered.clear();
+  exited.clear();
   std::set_difference(now.begin(), now.end(), zonePairs.begin(), zonePairs.end(),
                       std::back_inserter(entered));
   std::set_difference(zonePairs.begin(), zonePairs.end(), now.begin(), now.end(),
                       std::back_inserter(exited));
-  zonePairs = std::move(now);
+  zonePairs.swap(now);
+  zoneScratch.lastPairCount = zonePairs.size();
   for (auto& p : exited) pending.push_back({EventKind::ZoneExit, p.a, p.b, {}, {}, {}});
   for (auto& p : entered) pending.push_back({EventKind::ZoneEnter, p.a, p.b, {}, {}, {}});
 }

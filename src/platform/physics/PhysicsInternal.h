@@ -18,26 +18,46 @@ namespace hh {
 
 struct BodyEntry;
 
+struct PairKey {
+  uint64_t lo = 0, hi = 0;
+  bool operator<(const PairKey& o) const { return lo < o.lo || (lo == o.lo && hi < o.hi); }
+  bool operator==(const PairKey& o) const { return lo == o.lo && hi == o.hi; }
+};
+
+// A zone pair's last contact test, reused while neither side has moved.
+struct CheckedPair {
+  PairKey key;
+  uint64_t stampA = 0, stampB = 0;
+  bool touching = false;
+  bool operator<(const CheckedPair& o) const { return key < o.key; }
+};
+
 // One collider (or mover) in the world. `seq` orders pairs and events the same way every run.
-struct ColliderEntry {
+// Every step looks at each entry and each zone at the entries it overlaps: what those looks
+// read comes first, within one cache line.
+struct alignas(64) ColliderEntry {
   uint64_t seq = 0;
   Collider* collider = nullptr;
   CharacterMover* mover = nullptr;  // the same component when this is the player's mover
   SceneObject* object = nullptr;
-  ObjectRef ref;
-  bool alive = true;
   BodyEntry* body = nullptr;
-
-  // What the Bullet objects were built from; a change rebuilds them.
-  ShapeSpec spec;
-  Vec3 center{0};
-  bool isTrigger = false;
-  int layer = 0;
-  bool dynamic = false;  // driven by the simulation
-  float mass = 0;
-  bool useGravity = true;
   uint64_t placement = 0;  // the object's placementVersion() last copied into Bullet
   uint64_t stamp = 0;      // bumped whenever the Bullet object moves or is rebuilt
+  int layer = 0;
+  bool alive = true;
+  bool isTrigger = false;
+  bool dynamic = false;  // driven by the simulation
+
+  // The rest of what the Bullet objects were built from; a change rebuilds them.
+  ShapeDesc desc;
+  Vec3 center{0};
+  float mass = 0;
+  bool useGravity = true;
+  ObjectRef ref;
+
+  // A zone's contact tests of the last step, in the order of its overlaps (reused while
+  // neither side has moved).
+  std::vector<CheckedPair> zoneChecks;
 
   BuiltShape shape;
   std::unique_ptr<btCollisionObject> plain;  // a static, kinematic or trigger (ghost) object
@@ -54,26 +74,12 @@ struct BodyEntry {
   Vec3 storedVelocity{0};  // kept while no collider carries the body
 };
 
-struct PairKey {
-  uint64_t lo = 0, hi = 0;
-  bool operator<(const PairKey& o) const { return lo < o.lo || (lo == o.lo && hi < o.hi); }
-  bool operator==(const PairKey& o) const { return lo == o.lo && hi == o.hi; }
-};
-
 // Two colliders that overlap (zones) or touch (contacts); `a` has the lower seq.
 struct TrackedPair {
   PairKey key;
   ColliderEntry* a = nullptr;
   ColliderEntry* b = nullptr;
   bool operator<(const TrackedPair& o) const { return key < o.key; }
-};
-
-// A zone pair's last contact test, reused while neither side has moved.
-struct CheckedPair {
-  PairKey key;
-  uint64_t stampA = 0, stampB = 0;
-  bool touching = false;
-  bool operator<(const CheckedPair& o) const { return key < o.key; }
 };
 
 enum class EventKind { None, ZoneEnter, ZoneExit, Contact, MoverHit };
@@ -111,6 +117,7 @@ struct PhysicsWorld::Impl {
   btGhostPairCallback ghostCallback;
   PairFilter pairFilter;
   Vec3 gravity{0, -9.81f, 0};
+  PhysicsQueryCounts counts;
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;    // in seq order
   std::vector<std::unique_ptr<ColliderEntry>> graveyard;  // removed, freed after delivery
@@ -119,11 +126,20 @@ struct PhysicsWorld::Impl {
   // Added since the last step: their settings may still be filled in after Add<Collider>(), so
   // casts and moves refresh them first.
   std::vector<ColliderEntry*> unsettled;
+  std::vector<ColliderEntry*> stepSnapshot;  // Step()'s walk, kept to reuse its memory
+  // The zones among the entries, in seq order; gathered again after an entry is built or goes.
+  std::vector<ColliderEntry*> triggers;
+  bool triggersStale = true;
 
   std::vector<TrackedPair> zonePairs;     // sorted: overlaps scripts have been told of
   std::vector<TrackedPair> contactPairs;  // sorted: solid contacts of the last step
-  std::vector<CheckedPair> checkedPairs;  // sorted: zone candidates tested last step
   std::vector<PendingEvent> pending;
+  struct ZoneScratch {
+    std::vector<TrackedPair> now, entered, exited;
+    std::vector<CheckedPair> checked;
+    std::vector<PairKey> lastKeys;  // the last diffed step's touching pairs, as found
+    size_t lastPairCount = 0;       // zonePairs.size() right after that diff
+  } zoneScratch;                    // DiffZones()'s working lists, kept to reuse their memory
   size_t pendingNext = 0;
   int deliveryDepth = 0;
   // Zone enters being delivered: which sides heard them (a removal mid-way exits only those).

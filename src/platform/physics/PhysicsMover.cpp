@@ -39,6 +39,7 @@ uint32_t PhysicsWorld::MoveMover(CharacterMover& m, const Vec3& motion) {
 
   WorldMoverFilter filter(*e);
   MoverSolver solver(w.world, *e->co, filter);
+  solver.CountQueriesInto(&w.counts);
   MoverSettings s;
   s.stepOffset = m.stepOffset;
   s.slopeLimit = m.slopeLimit;

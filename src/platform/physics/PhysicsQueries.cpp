@@ -1,5 +1,6 @@
 // Ray and sphere casts: the first solid hit outside the masked layers; zones are never hit.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <cmath>
 
@@ -11,6 +12,10 @@ namespace hh {
 namespace {
 
 constexpr float kUnlimited = 10000.0f;  // metres: the length of an "unlimited" cast
+// Metres a box is widened by before it is skipped as lying beyond the closest hit: Bullet's
+// iterative casts stop up to a millimetre short of a surface, which along a grazing ray is a
+// few centimetres.
+constexpr float kPruneSlack = 0.05f;
 
 // Layers of the mask, zones and colliders without an entry are not seen.
 bool Visible(btBroadphaseProxy* proxy, uint32_t layerMask) {
@@ -21,13 +26,37 @@ bool Visible(btBroadphaseProxy* proxy, uint32_t layerMask) {
   return (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & layerMask) != 0;
 }
 
+// The collider's broadphase box (widened by kPruneSlack) is entered along the ray only after the
+// closest hit found so far: no hit on it can be closer, so its exact test is skipped. Bullet
+// visits the boxes along the ray in tree order, not by distance, and the exact test of a long
+// ray against every box it crosses is most of a ray's cost.
+bool BeyondClosest(const btBroadphaseProxy* proxy, const btVector3& from, const btVector3& to,
+                   float closestFraction) {
+  if (closestFraction >= 1) return false;
+  const btVector3 slack(kPruneSlack, kPruneSlack, kPruneSlack);
+  btScalar enter = 1;
+  btVector3 normal;
+  if (!btRayAabb(from, to, proxy->m_aabbMin - slack, proxy->m_aabbMax + slack, enter, normal))
+    return false;  // the tree said it crosses: leave the decision to the exact test
+  return enter > closestFraction;
+}
+
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   RayCallback(const btVector3& from, const btVector3& to, uint32_t mask)
       : ClosestRayResultCallback(from, to), mask_(mask) {
     // The default sub-simplex cast misses surfaces a few centimetres from the ray's start.
     m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return Visible(proxy, mask_); }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Visible(proxy, mask_) &&
+           !BeyondClosest(proxy, m_rayFromWorld, m_rayToWorld, m_closestHitFraction);
+  }
+  // A ray that starts inside a collider does not hit it: the camera sits inside the player's
+  // own head, and taps through it must reach the world.
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+    if (r.m_hitFraction <= 0) return m_closestHitFraction;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+  }
   uint32_t mask_;
 };
 
@@ -69,6 +98,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RayHit& hi
   impl_->SettleNew();
   RayCallback cb(from, to, layerMask & ~LayerBit(kLayerHand));
   impl_->world.rayTest(from, to, cb);
+  ++impl_->counts.rays;
   if (!cb.hasHit()) return false;
   FillHit(hit, cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,
           cb.m_closestHitFraction * reach);
@@ -87,6 +117,7 @@ bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& dire
   impl_->SettleNew();
   SweepCallback cb(from.getOrigin(), to.getOrigin(), layerMask & ~LayerBit(kLayerHand));
   impl_->world.convexSweepTest(&sphere, from, to, cb, 0);
+  ++impl_->counts.sweeps;
   if (!cb.hasHit()) return false;
   // The distance is the one the sphere's centre travels to the contact.
   FillHit(hit, cb.m_hitCollisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld,

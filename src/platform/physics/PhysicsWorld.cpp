@@ -15,6 +15,16 @@ constexpr float kMinMass = 0.001f;        // kilograms: a dynamic body never bec
 constexpr float kAngularDamping = 0.05f;  // fraction per second, so spins fade
 constexpr int kSolidMask = static_cast<int>(kAllLayers & ~LayerBit(kLayerHand));
 
+// A collider without a body, not the mover, whose object has not moved and whose settings are
+// those it was built from: Refresh() would do nothing, found here with fewer loads.
+bool Untouched(const ColliderEntry& e) {
+  if (e.mover || e.body) return false;
+  const Collider& c = *e.collider;
+  const SceneObject& o = *e.object;
+  return c.isTrigger == e.isTrigger && o.layer == e.layer && c.center == e.center &&
+         o.placementVersion() == e.placement && DescMatches(e.desc, c, e.desc.scale, e.dynamic);
+}
+
 bool IsGhost(const btCollisionObject* co) {
   return co->getInternalType() == btCollisionObject::CO_GHOST_OBJECT;
 }
@@ -88,6 +98,7 @@ void PhysicsWorld::Impl::RemoveEntry(ColliderEntry& e) {
       std::find_if(entries.begin(), entries.end(), [&](const auto& p) { return p.get() == &e; });
   graveyard.push_back(std::move(*it));
   entries.erase(it);
+  triggersStale = true;
   ExitAll(e);
   FreeGraveyard();
 }
@@ -130,15 +141,15 @@ void PhysicsWorld::Impl::Build(ColliderEntry& e) {
   e.mass = rb ? rb->mass : 0;
   e.useGravity = rb ? rb->useGravity : true;
   if (e.mover) {
-    e.spec = ShapeSpec{};
-    e.spec.shape = ColliderShape::Capsule;
-    e.spec.radius = c.radius;
-    e.spec.height = c.height;
+    e.desc = ShapeDesc{};
+    e.desc.shape = ColliderShape::Capsule;
+    e.desc.radius = c.radius;
+    e.desc.height = c.height;
     e.shape = BuiltShape{};
     e.shape.shape = BuildUprightCapsule(c.radius, c.height);
   } else {
-    e.spec = MakeShapeSpec(c, o.lossyScale(), e.dynamic);
-    e.shape = BuildShape(e.spec);
+    e.desc = MakeShapeDesc(c, o.lossyScale(), e.dynamic);
+    e.shape = BuildShape(e.desc);
   }
   btCollisionShape* shape = e.shape.shape.get();
   const btTransform t = ColliderTransform(e);
@@ -198,9 +209,11 @@ void PhysicsWorld::Impl::Build(ColliderEntry& e) {
   e.co->setUserPointer(&e);
   e.placement = o.placementVersion();
   ++e.stamp;
+  triggersStale = true;
 }
 
 void PhysicsWorld::Impl::Unbuild(ColliderEntry& e) {
+  triggersStale = true;
   if (e.rigid) world.removeRigidBody(e.rigid.get());
   if (e.plain) world.removeCollisionObject(e.plain.get());
   e.rigid.reset();
@@ -220,10 +233,10 @@ void PhysicsWorld::Impl::Refresh(ColliderEntry& e) {
     rebuild = rebuild || e.dynamic == rb->isKinematic() || rb->mass != e.mass ||
               rb->useGravity != e.useGravity;
   if (e.mover) {
-    rebuild = rebuild || c.radius != e.spec.radius || c.height != e.spec.height;
+    rebuild = rebuild || c.radius != e.desc.radius || c.height != e.desc.height;
   } else if (!rebuild) {
-    Vec3 scale = version != e.placement ? o.lossyScale() : e.spec.scale;
-    rebuild = MakeShapeSpec(c, scale, e.dynamic) != e.spec;
+    Vec3 scale = version != e.placement ? o.lossyScale() : e.desc.scale;
+    rebuild = !DescMatches(e.desc, c, scale, e.dynamic);
   }
   if (rebuild) {
     if (e.rigid && e.dynamic) e.body->storedVelocity = FromBt(e.rigid->getLinearVelocity());
@@ -288,7 +301,7 @@ void PhysicsWorld::Impl::WriteBackBodies() {
     SceneObject& o = *e->object;
     Quat q = FromBt(t.getRotation());
     o.SetRotation(q);
-    o.SetPosition(FromBt(t.getOrigin()) - q * (e->center * e->spec.scale));
+    o.SetPosition(FromBt(t.getOrigin()) - q * (e->center * e->desc.scale));
     e->placement = o.placementVersion();
     if (e->isTrigger && e->plain) {
       e->plain->setWorldTransform(t);
@@ -330,11 +343,12 @@ void PhysicsWorld::Step(float dt) {
   Impl& w = *impl_;
   w.unsettled.clear();
   // Entries may be added or removed by the refresh: walk a snapshot.
-  std::vector<ColliderEntry*> snapshot;
-  snapshot.reserve(w.entries.size());
+  std::vector<ColliderEntry*>& snapshot = w.stepSnapshot;
+  snapshot.clear();
   for (auto& e : w.entries) snapshot.push_back(e.get());
-  for (auto* e : snapshot)
-    if (e->alive) w.Refresh(*e);
+  for (ColliderEntry* e : snapshot)
+    if (e->alive && !Untouched(*e)) w.Refresh(*e);
+  snapshot.clear();
   for (auto& b : w.bodies) {
     ColliderEntry* e = b->collider;
     if (!e || !e->dynamic || !e->rigid) {
@@ -451,6 +465,10 @@ void PhysicsWorld::SyncObject(SceneObject& obj) {
 
 size_t PhysicsWorld::colliderCount() const {
   return impl_->entries.size();
+}
+
+const PhysicsQueryCounts& PhysicsWorld::queryCounts() const {
+  return impl_->counts;
 }
 
 }  // namespace hh

@@ -17,6 +17,7 @@
 
 #include "platform/Layers.h"
 #include "platform/Math.h"
+#include "platform/physics/QueryCounts.h"
 
 namespace hh {
 
@@ -72,6 +73,8 @@ class PhysicsWorld {
   void AddBodyImpulse(RigidBody& b, const Vec3& impulse, const Vec3& worldPoint);
   // Colliders (movers included) in the world.
   size_t colliderCount() const;
+  // Bullet queries made so far (benchmarks compare them with bare Bullet calls).
+  const PhysicsQueryCounts& queryCounts() const;
 
   struct Impl;
 

@@ -59,13 +59,13 @@ std::shared_ptr<const AudioMixer::Clip> AudioMixer::LoadClip(const std::string& 
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   std::shared_ptr<const Clip> result;
   const std::string path = soundsDir_ + "/" + name + ".wav";
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!name.empty() && SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+  if (!name.empty() && SDL_LoadWAV(path.c_str(), &wav, &data, &length)) {
     SDL_AudioCVT cvt{};
     const int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, kRate);
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, kRate);
     if (built >= 0) {
       std::vector<Uint8> buf(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
       std::memcpy(buf.data(), data, length);

@@ -137,6 +137,9 @@ bool ClientInput::Handle(const SDL_Event& e, Input& input) {
         case SDL_SCANCODE_Q:
           name = "Q";
           break;
+        case SDL_SCANCODE_F:
+          name = "F";
+          break;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
           name = "Escape";

@@ -1,7 +1,7 @@
 // SDL events into the engine's input: the mouse is pointer 0, fingers are pointers 1-9 (a slot
 // table maps SDL's finger ids, freed slots are reused), the "E" key taps the screen centre as
 // pointer 10, WASD and the arrows drive the "Horizontal" and "Vertical" axes, and the keys the
-// game maps (E, C, Space, Q, Escape; the phone's back key reads as Escape) go to keysDown.
+// game maps (E, C, Space, Q, F, Escape; the phone's back key reads as Escape) go to keysDown.
 #pragma once
 
 #include <SDL2/SDL.h>

@@ -217,6 +217,8 @@ FigurePose PoseFromParams(const std::map<std::string, bool>& params) {
   for (const auto& [name, value] : params)
     if (value && (name.find("stun") != std::string::npos || name.find("Stun") != std::string::npos))
       return FigurePose::Stun;
+  // The pursuers' controllers call lying stunned "die".
+  if (on("die")) return FigurePose::Stun;
   if (on("eat")) return FigurePose::Eat;
   if (on("attack")) return FigurePose::Attack;
   if (on("walk")) return FigurePose::Walk;

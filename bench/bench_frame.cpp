@@ -1,0 +1,852 @@
+// One game frame of a furnished house, through the engine and as the same work done straight
+// on the libraries; and the navmesh build of that house.
+//
+// The house: a 60 x 60 m yard, a 20 x 16 m house on it with outer and inner walls (door gaps),
+// furniture in its eight rooms, sheds, trees and a fence in the yard, and a zone in every room:
+// about 300 static colliders. The player rig (Player/FPSController with the player UI) walks
+// through its real scripts with the stick held forward and a slow look turn; three agents walk
+// between far points and take the next one on arrival; a look script casts a fan of rays from
+// the camera every frame.
+//
+// BM_HouseFrameOurs runs Engine::Frame(1/60). BM_HouseFrameDirect does that frame's physics and
+// navigation as plain library calls: the same boxes and zones in a bare btDiscreteDynamicsWorld,
+// a capsule walked with convexSweepTest and contactTest (collide and slide, as our mover does),
+// the same rays, and three dtPathCorridor walkers (findPath, findStraightPath and
+// moveAlongSurface) on a navmesh built from the same triangles. Both report their Bullet queries
+// per frame and how far the player walks, so one can check that they do the same work; the
+// ratio of their medians is the engine's overhead. The bare version does no more than a careful
+// caller would: static boxes asleep, zones that pair only with the player and skip the solver,
+// and plain ray callbacks. The "rays" argument runs the frame with the fan and without it.
+// "contacts" counts the mover's overlap tests and the zones' contact tests together; the engine
+// answers most zone checks at a glance, so its count is the lower one.
+//
+//   bench_frame --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//               --benchmark_enable_random_interleaving=true
+// (one line; interleaving spreads the load of a shared machine over both versions alike).
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/VariblesGlobal.h"
+#include "platform/Engine.h"
+#include "platform/GameScript.h"
+#include "platform/Random.h"
+#include "platform/ScriptRegistry.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavMeshBuild.h"
+#include "platform/navigation/NavWorld.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace hh {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;  // seconds
+constexpr float kTurnPixels = 1.0f;  // look drag per frame: 0.4 degrees at the default sensitivity
+constexpr int kRays = 10;
+constexpr float kRayLength = 20;    // metres
+constexpr float kRayFan = 6;        // degrees between two rays of the fan
+constexpr float kRayLead = 0.4f;    // metres in front of the eye, clear of the hit-box
+constexpr float kRayPitch = -0.1f;  // the fan looks slightly down
+constexpr int kWarmUpFrames = 60;   // first frames, plans and caches before timing
+// Timed frames of a run (100 s of play): every run walks the same way, so both versions and all
+// repetitions time the same frames.
+constexpr int kTimedFrames = 6000;
+const Vec3 kPlayerStart{-7.5f, 0.1f, -4};
+
+// Destinations over the house and yard; agents take the next one on arrival.
+const Vec3 kGoals[] = {{-7, 0.1f, -5}, {7, 0.1f, 5},  {-2, 0.1f, 6}, {22, 0, -20},
+                       {-20, 0, 22},   {3, 0.1f, -4}, {0, 0, 15},    {-25, 0, -25}};
+constexpr int kGoalCount = sizeof(kGoals) / sizeof(kGoals[0]);
+constexpr int kAgents = 3;
+
+// The direction of ray `i` of the fan around a yaw (degrees, clockwise from +Z).
+Vec3 FanDirection(float yawDegrees, int i) {
+  const float a = (yawDegrees + (i - 0.5f * (kRays - 1)) * kRayFan) * kDeg2Rad;
+  return glm::normalize(Vec3{std::sin(a), kRayPitch, std::cos(a)});
+}
+
+// --- the house
+
+struct HouseBox {
+  Vec3 centre, size;  // metres
+  NavUse nav = NavUse::None;
+};
+
+struct House {
+  std::vector<HouseBox> boxes;  // static solids
+  std::vector<HouseBox> zones;  // one trigger per room
+  HouseBox safeRoom;            // the navmesh area pursuers keep out of
+
+  void Box(const Vec3& min, const Vec3& max, NavUse nav) {
+    boxes.push_back({(min + max) * 0.5f, max - min, nav});
+  }
+  void Floor(float x0, float z0, float x1, float z1, float top) {
+    Box({x0, top - 0.2f, z0}, {x1, top, z1}, NavUse::Walkable);
+  }
+  void Block(float x0, float z0, float x1, float z1, float height) {
+    Box({x0, 0, z0}, {x1, height, z1}, NavUse::Obstacle);
+  }
+  // A wall along X (at z) or Z (at x) from a to b with a 1.6 m door centred at `door`.
+  void WallX(float z, float a, float b, float door) {
+    Block(a, z - 0.1f, door - 0.8f, z + 0.1f, 2.8f);
+    Block(door + 0.8f, z - 0.1f, b, z + 0.1f, 2.8f);
+  }
+  void WallZ(float x, float a, float b, float door) {
+    Block(x - 0.1f, a, x + 0.1f, door - 0.8f, 2.8f);
+    Block(x - 0.1f, door + 0.8f, x + 0.1f, b, 2.8f);
+  }
+};
+
+House BuildHouse() {
+  House h;
+  h.Floor(-30, -30, 30, 30, 0);   // the yard
+  h.Floor(-10, -8, 10, 8, 0.1f);  // the house, one step up
+  h.safeRoom = {{-7.5f, 0.5f, 5.75f}, {4, 3, 3.5f}, NavUse::None};
+  // Outer walls and a 4 x 2 grid of rooms, every wall with a door.
+  h.WallX(-8, -10, 10, -2.5f);
+  h.WallX(8, -10, 10, 3);
+  h.WallZ(-10, -8, 8, -4);
+  h.WallZ(10, -8, 8, 4);
+  h.WallX(0, -10, 10, -7);
+  for (float x : {-5.0f, 0.0f, 5.0f}) {
+    h.WallZ(x, -8, 0, -4);
+    h.WallZ(x, 0, 8, 4);
+  }
+  // Furniture against the side walls of each room, clear of the doors in the middle of a room's
+  // side (z) and of those at least 1.2 m from its side walls (x); a zone fills each room.
+  Random rng;
+  rng.Seed(7);
+  for (int rx = 0; rx < 4; ++rx)
+    for (int rz = 0; rz < 2; ++rz) {
+      const float x0 = -10 + rx * 5.0f, z0 = -8 + rz * 8.0f, zMid = z0 + 4;
+      h.zones.push_back({{x0 + 2.5f, 1.3f, zMid}, {4.6f, 2.4f, 7.6f}, NavUse::None});
+      for (int i = 0; i < 8; ++i) {
+        const float w = rng.Range(0.3f, 0.7f), d = rng.Range(0.4f, 1.0f);
+        const float x = (i & 1) ? x0 + 0.2f : x0 + 4.8f - w;
+        float z = rng.Range(z0 + 0.3f, z0 + 8 - 0.3f - d);
+        if (z + d > zMid - 1.4f && z < zMid + 1.4f) z = (i & 2) ? zMid + 1.4f : zMid - 1.4f - d;
+        h.Block(x, z, x + w, z + d, rng.Range(0.4f, 2.0f));
+      }
+    }
+  // Yard: sheds and trees away from the house, a fence with two gates.
+  for (int i = 0; i < 110; ++i) {
+    const float x = rng.Range(-28.0f, 26.0f), z = rng.Range(-28.0f, 26.0f);
+    if (x > -13 && x < 12 && z > -11 && z < 10) continue;
+    h.Block(x, z, x + rng.Range(0.5f, 2.5f), z + rng.Range(0.5f, 2.5f), 2.5f);
+  }
+  for (float t = -29; t < 29; t += 2) {
+    if (t > -3 && t < 1) continue;  // gates
+    h.Block(t, -29.5f, t + 1.9f, -29.3f, 1.5f);
+    h.Block(t, 29.3f, t + 1.9f, 29.5f, 1.5f);
+    h.Block(-29.5f, t, -29.3f, t + 1.9f, 1.5f);
+    h.Block(29.3f, t, 29.5f, t + 1.9f, 1.5f);
+  }
+  return h;
+}
+
+nlohmann::json Vec(const Vec3& v) {
+  return {v.x, v.y, v.z};
+}
+
+nlohmann::json HouseScene(const House& h, int rays) {
+  nlohmann::json list = nlohmann::json::array();
+  list.push_back({{"name", "Canvas"},
+                  {"components", {{"canvas", nlohmann::json::object()}}},
+                  {"children", {{{"template", "Player/PlayerUI"}}}}});
+  list.push_back({{"template", "Player/FPSController"}, {"position", Vec(kPlayerStart)}});
+  list.push_back(
+      {{"name", "Eyes"}, {"scripts", {{{"type", "BenchEyes"}, {"fields", {{"Rays", rays}}}}}}});
+  for (int i = 0; i < kAgents; ++i)
+    list.push_back(
+        {{"name", "Walker" + std::to_string(i)},
+         {"position", Vec(kGoals[i])},
+         {"components", {{"agent", {{"speed", 3.5}}}}},
+         {"scripts", {{{"type", "BenchWanderer"}, {"fields", {{"Next", kAgents + i}}}}}}});
+  int n = 0;
+  for (const HouseBox& b : h.boxes)
+    list.push_back(
+        {{"name", "Box" + std::to_string(n++)},
+         {"static", true},
+         {"position", Vec(b.centre)},
+         {"scale", Vec(b.size)},
+         {"components",
+          {{"collider",
+            {{"shape", "box"}, {"nav", b.nav == NavUse::Walkable ? "walkable" : "obstacle"}}}}}});
+  for (const HouseBox& z : h.zones)
+    list.push_back({{"name", "Zone" + std::to_string(n++)},
+                    {"static", true},
+                    {"layer", static_cast<int>(kLayerIgnoreRaycast)},
+                    {"position", Vec(z.centre)},
+                    {"scale", Vec(z.size)},
+                    {"components", {{"collider", {{"shape", "box"}, {"isTrigger", true}}}}}});
+  list.push_back({{"name", "SafeRoom"},
+                  {"static", true},
+                  {"position", Vec(h.safeRoom.centre)},
+                  {"components", {{"navArea", {{"size", Vec(h.safeRoom.size)}, {"area", 1}}}}}});
+  return {{"scene", "bench_house"}, {"objects", list}};
+}
+
+}  // namespace
+
+// --- the benchmark's scripts (the game's pursuers and interaction ray do the same kind of work)
+
+// Walks its agent from goal to goal: a new destination whenever it has no path.
+class BenchWanderer : public GameScript {
+ public:
+  int Next = 0;
+  int plans = 0;
+  void OnFirstFrame() override { agent_ = self().Get<NavAgent>(); }
+  void OnFrame() override {
+    if (!agent_ || agent_->hasPath()) return;
+    agent_->SetDestination(kGoals[Next++ % kGoalCount]);
+    ++plans;
+  }
+
+ private:
+  NavAgent* agent_ = nullptr;
+};
+
+HH_SCRIPT(BenchWanderer) {
+  r.Field("Next", &BenchWanderer::Next);
+}
+
+// Casts a fan of rays from just in front of the player's eye every frame.
+class BenchEyes : public GameScript {
+ public:
+  int Rays = kRays;
+  int hits = 0;
+  void OnFirstFrame() override { eye_ = Find("FirstPersonCharacter"); }
+  void OnFrame() override {
+    if (!eye_) return;
+    const Vec3 f = eye_->forward();
+    const float yaw = std::atan2(f.x, f.z) * kRad2Deg;
+    const Vec3 origin = eye_->position() + glm::normalize(Vec3{f.x, 0, f.z}) * kRayLead;
+    for (int i = 0; i < Rays; ++i) {
+      RayHit hit;
+      hits += engine().physics().Raycast(origin, FanDirection(yaw, i), hit, kRayLength);
+    }
+  }
+
+ private:
+  SceneObject* eye_ = nullptr;
+};
+
+HH_SCRIPT(BenchEyes) {
+  r.Field("Rays", &BenchEyes::Rays);
+  r.Finds({"FirstPersonCharacter"});
+}
+
+namespace {
+
+std::unique_ptr<Engine> MakeEngine(std::string* log) {
+  EngineConfig c;
+  c.dataDir = (std::filesystem::temp_directory_path() / "hh-bench-frame").string();
+  c.seed = 1;
+  c.seeded = true;
+  c.language = "English";
+  auto e = std::make_unique<Engine>(c);
+  e->logSink = [log](const std::string& line) {
+    if (log) *log += line + "\n";
+  };
+  return e;
+}
+
+// The house loaded, the navmesh built, the stick held forward.
+std::unique_ptr<Engine> LoadHouse(std::string& error, int rays = kRays) {
+  VariblesGlobal::ResetToInitial();
+  auto e = MakeEngine(&error);
+  if (!e->LoadSceneJson(HouseScene(BuildHouse(), rays), "bench_house.json", &error)) return nullptr;
+  if (!e->nav().ready()) return nullptr;
+  VariblesGlobal::PositionUP = true;  // standing: 4 m/s
+  e->input().stickOverride = true;
+  e->input().stickValue = Vec2{0, 1};
+  return e;
+}
+
+// The navmesh input of the loaded scene, gathered as the engine's scene build gathers it.
+NavBuildInput SceneNavInput(Engine& e) {
+  NavBuildInput input;
+  for (SceneObject* obj : e.AllObjects()) {
+    if (!obj->activeInHierarchy()) continue;
+    for (const auto& c : obj->components()) {
+      if (auto* col = dynamic_cast<const Collider*>(c.get())) {
+        if (!obj->isStatic || !col->enabled() || col->nav == NavUse::None) continue;
+        AppendColliderTriangles(
+            *col, col->nav == NavUse::Walkable ? input.walkableTriangles : input.obstacleTriangles);
+      } else if (auto* area = dynamic_cast<const NavArea*>(c.get())) {
+        NavBuildInput::Area box;
+        BoxWorldBounds(obj->worldMatrix(), area->center, area->size, box.min, box.max);
+        box.area = area->area;
+        input.areas.push_back(box);
+      }
+    }
+  }
+  return input;
+}
+
+void BM_HouseFrameOurs(benchmark::State& state) {
+  std::string error;
+  auto e = LoadHouse(error, static_cast<int>(state.range(0)));
+  if (!e) return state.SkipWithError(("house not loaded: " + error).c_str());
+  SceneObject* player = e->Find("FPSController");
+  auto frame = [&] {
+    e->input().lookDelta = Vec2{kTurnPixels, 0};
+    e->Frame(kFrame);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  const PhysicsQueryCounts before = e->physics().queryCounts();
+  const Vec3 start = player->position();
+  double walked = 0;
+  Vec3 last = start;
+  for (auto _ : state) {
+    frame();
+    const Vec3 p = player->position();
+    walked += glm::length(p - last);
+    last = p;
+  }
+  const PhysicsQueryCounts& after = e->physics().queryCounts();
+  const double n = static_cast<double>(state.iterations());
+  state.counters["sweeps"] = (after.sweeps - before.sweeps) / n;
+  state.counters["rays"] = (after.rays - before.rays) / n;
+  state.counters["contacts"] = (after.contactTests - before.contactTests) / n;
+  state.counters["colliders"] = static_cast<double>(e->physics().colliderCount());
+  state.counters["player_m"] = walked / n;
+  int plans = 0;
+  for (int i = 0; i < kAgents; ++i)
+    if (auto* w = dynamic_cast<BenchWanderer*>(
+            e->Find("Walker" + std::to_string(i))->FindScript("BenchWanderer")))
+      plans += w->plans;
+  state.counters["plans"] = plans;
+}
+// With the fan of rays, and without it (the mover, zones and agents alone).
+BENCHMARK(BM_HouseFrameOurs)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kTimedFrames)
+    ->ArgName("rays")
+    ->Arg(kRays)
+    ->Arg(0);
+
+// --- the same work on bare Bullet and Detour
+
+constexpr float kRadius = 0.35f;  // the rig's capsule, metres
+constexpr float kHeight = 1.8f;
+// The rig's hit-box ("PlayerHead"): a capsule around the body that sight rays see.
+constexpr float kHitBoxRadius = 0.3f;
+constexpr float kHitBoxHeight = 1.6f;
+constexpr float kEyeAbove = 0.7f;  // metres from the capsule's centre up to the eye
+constexpr float kStepOffset = 0.3f;
+constexpr float kSkin = 0.02f;
+constexpr float kMinWalkableY = 0.7070f;   // cosine of the 45 degree slope limit
+constexpr float kWalkSpeed = 4.0f;         // metres per second
+constexpr float kStickToGround = 10.0f;    // metres per second down while grounded
+constexpr float kGravity = -9.81f * 2.0f;  // the rig's gravity multiplier
+constexpr int kSlides = 4;
+constexpr int kRounds = 4;
+
+const btVector3 kUp(0, 1, 0);
+constexpr int kBoxGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kBodyGroup = btBroadphaseProxy::KinematicFilter;
+constexpr int kHeadGroup = btBroadphaseProxy::CharacterFilter;
+constexpr int kZoneGroup = btBroadphaseProxy::SensorTrigger;
+
+btVector3 Flat(const btVector3& v) {
+  return btVector3(v.x(), 0, v.z());
+}
+
+btTransform At(const btVector3& p) {
+  btTransform t;
+  t.setIdentity();
+  t.setOrigin(p);
+  return t;
+}
+
+// Zones are confirmed by contact tests, so the solver's narrowphase skips them.
+struct ZoneSkippingDispatcher : btCollisionDispatcher {
+  using btCollisionDispatcher::btCollisionDispatcher;
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    if (a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT ||
+        b->getInternalType() == btCollisionObject::CO_GHOST_OBJECT)
+      return false;
+    return btCollisionDispatcher::needsCollision(a, b);
+  }
+};
+
+// The closest hit that the motion runs into (surfaces it leaves or runs along do not count).
+struct SlideSweep : btCollisionWorld::ClosestConvexResultCallback {
+  SlideSweep(const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), dir(to - from) {
+    m_collisionFilterGroup = kBodyGroup;
+    m_collisionFilterMask = kBoxGroup;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+    const btVector3 n =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (n.dot(dir) > -1e-6f) return m_closestHitFraction;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+  }
+  btVector3 dir;
+};
+
+struct Deepest : btCollisionWorld::ContactResultCallback {
+  explicit Deepest(const btCollisionObject& self) : self(self) {
+    m_collisionFilterGroup = kBodyGroup;
+    m_collisionFilterMask = kBoxGroup;
+    m_closestDistanceThreshold = 0.5f * kSkin;
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    const float deficit = kSkin - cp.getDistance();
+    if (cp.getDistance() > 0.5f * kSkin || deficit <= depth) return 0;
+    btVector3 n = a->getCollisionObject() == &self ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    if (n.length2() < 1e-12f) return 0;
+    depth = deficit;
+    push = n.normalized();
+    return 0;
+  }
+  const btCollisionObject& self;
+  float depth = 0;
+  btVector3 push{0, 0, 0};
+};
+
+struct Touch : btCollisionWorld::ContactResultCallback {
+  bool touching = false;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (cp.getDistance() <= 0) touching = true;
+    return 0;
+  }
+};
+
+// The house's boxes and zones, and the player's capsule and hit-box, in a bare Bullet world.
+struct BareWorld {
+  btDefaultCollisionConfiguration config;
+  ZoneSkippingDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  btGhostPairCallback ghostPairs;
+  std::vector<std::unique_ptr<btBoxShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> boxes;
+  std::vector<std::unique_ptr<btPairCachingGhostObject>> zones;
+  btCapsuleShape capsule{kRadius, kHeight - 2 * kRadius};
+  btCapsuleShape hitBoxShape{kHitBoxRadius, kHitBoxHeight - 2 * kHitBoxRadius};
+  btSphereShape groundShape{kRadius};
+  btCollisionObject body, head;
+  PhysicsQueryCounts counts;
+
+  explicit BareWorld(const House& h) {
+    broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
+    world.setForceUpdateAllAabbs(false);
+    for (const HouseBox& b : h.boxes) {
+      shapes.push_back(
+          std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f));
+      auto o = std::make_unique<btCollisionObject>();
+      o->setCollisionShape(shapes.back().get());
+      o->setWorldTransform(At(btVector3(b.centre.x, b.centre.y, b.centre.z)));
+      o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+      o->setActivationState(ISLAND_SLEEPING);
+      world.addCollisionObject(o.get(), kBoxGroup, btBroadphaseProxy::AllFilter ^ kBoxGroup);
+      boxes.push_back(std::move(o));
+    }
+    for (const HouseBox& z : h.zones) {
+      shapes.push_back(
+          std::make_unique<btBoxShape>(btVector3(z.size.x, z.size.y, z.size.z) * 0.5f));
+      auto g = std::make_unique<btPairCachingGhostObject>();
+      g->setCollisionShape(shapes.back().get());
+      g->setWorldTransform(At(btVector3(z.centre.x, z.centre.y, z.centre.z)));
+      g->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      world.addCollisionObject(g.get(), kZoneGroup, btBroadphaseProxy::AllFilter ^ kZoneGroup);
+      zones.push_back(std::move(g));
+    }
+    body.setCollisionShape(&capsule);
+    body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setActivationState(DISABLE_DEACTIVATION);
+    world.addCollisionObject(&body, kBodyGroup, kZoneGroup);
+    head.setCollisionShape(&hitBoxShape);
+    head.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    world.addCollisionObject(&head, kHeadGroup, kZoneGroup);
+  }
+
+  ~BareWorld() {
+    // The world outlives nothing it holds: take everything out first.
+    world.removeCollisionObject(&head);
+    world.removeCollisionObject(&body);
+    for (auto& z : zones) world.removeCollisionObject(z.get());
+    for (auto& b : boxes) world.removeCollisionObject(b.get());
+  }
+
+  void Place(const btVector3& centre) {
+    body.setWorldTransform(At(centre));
+    world.updateSingleAabb(&body);
+    head.setWorldTransform(At(centre));  // centred on the body, as in the rig
+    world.updateSingleAabb(&head);
+  }
+
+  // The fixed step, then the zones confirm the player's overlaps.
+  int Step(float dt) {
+    world.stepSimulation(dt, 0);
+    int inside = 0;
+    for (auto& z : zones)
+      for (int i = 0; i < z->getNumOverlappingObjects(); ++i) {
+        btCollisionObject* other = z->getOverlappingObject(i);
+        if (other != &body && other != &head) continue;
+        Touch touch;
+        world.contactPairTest(z.get(), other, touch);
+        ++counts.contactTests;
+        inside += touch.touching;
+      }
+    return inside;
+  }
+
+  bool Sweep(const btConvexShape& shape, const btVector3& from, const btVector3& to,
+             SlideSweep& cb) {
+    world.convexSweepTest(&shape, At(from), At(to), cb, 0);
+    ++counts.sweeps;
+    return cb.hasHit();
+  }
+
+  int Rays(const btVector3& eye, float yaw, int rays) {
+    int hits = 0;
+    const btVector3 lead = btVector3(std::sin(yaw * kDeg2Rad), 0, std::cos(yaw * kDeg2Rad));
+    const btVector3 from = eye + lead * kRayLead;
+    for (int i = 0; i < rays; ++i) {
+      const Vec3 d = FanDirection(yaw, i) * kRayLength;
+      const btVector3 to = from + btVector3(d.x, d.y, d.z);
+      btCollisionWorld::ClosestRayResultCallback cb(from, to);
+      cb.m_collisionFilterMask = kBoxGroup | kHeadGroup;
+      cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // as the engine casts
+      world.rayTest(from, to, cb);
+      ++counts.rays;
+      hits += cb.hasHit();
+    }
+    return hits;
+  }
+};
+
+// Collide and slide of the upright capsule: push out of overlaps, then up by the step offset,
+// sideways with up to four slides, and down again; the step is dropped when it gets less far.
+class BareWalker {
+ public:
+  explicit BareWalker(BareWorld& w, const btVector3& centre) : w_(w), centre_(centre) {
+    w_.Place(centre_);
+  }
+  const btVector3& centre() const { return centre_; }
+
+  // One fixed step walking along `yaw` (degrees), as the rig does it.
+  void Step(float yaw, float dt) {
+    // The rig's ground normal: a sphere swept down over half the capsule.
+    SlideSweep ground(centre_, centre_ - kUp * (0.5f * kHeight));
+    w_.Sweep(w_.groundShape, centre_, centre_ - kUp * (0.5f * kHeight), ground);
+    const btVector3 forward(std::sin(yaw * kDeg2Rad), 0, std::cos(yaw * kDeg2Rad));
+    fall_ = grounded_ ? -kStickToGround : fall_ + kGravity * dt;
+    Move(forward * (kWalkSpeed * dt) + kUp * (fall_ * dt));
+  }
+
+ private:
+  struct Attempt {
+    btVector3 pos;
+    float horizontal = 0;
+    float maxLandingY = 1e30f;
+    bool sideBlocked = false, landed = false, walkable = false;
+  };
+
+  void Move(const btVector3& motion) {
+    btVector3 pos = centre_;
+    for (int i = 0; i < kRounds; ++i) {
+      w_.Place(pos);
+      Deepest cb(w_.body);
+      w_.world.contactTest(&w_.body, cb);
+      ++w_.counts.contactTests;
+      if (cb.depth <= 1e-5f) break;
+      pos += cb.push * cb.depth;
+    }
+    const btVector3 side = Flat(motion);
+    Attempt best;
+    if (grounded_ && side.length2() > 1e-10f) {
+      best = Run(pos, motion.y(), side, kStepOffset + kSkin);
+      const bool bad = best.landed && !best.walkable;
+      if (bad || best.sideBlocked) {
+        Attempt flat = Run(pos, motion.y(), side, 0);
+        if (bad || flat.horizontal > best.horizontal + 1e-4f) best = flat;
+      }
+    } else {
+      best = Run(pos, motion.y(), side, 0);
+    }
+    grounded_ = best.landed;
+    if (!grounded_ && motion.y() <= 0) {
+      const btVector3 to = best.pos - kUp * (2 * kSkin + 0.02f);
+      SlideSweep probe(best.pos, to);
+      grounded_ = w_.Sweep(w_.capsule, best.pos, to, probe) && probe.m_hitNormalWorld.y() > 0;
+    }
+    centre_ = best.pos;
+    w_.Place(centre_);
+  }
+
+  Attempt Run(const btVector3& start, float vertical, const btVector3& side, float stepUp) {
+    Attempt a;
+    a.pos = start;
+    if (stepUp > 0) a.maxLandingY = start.y() - 0.5f * kHeight + stepUp + 0.03f;
+    const float up = std::max(vertical, 0.0f);
+    float rose = 0;
+    if (up + stepUp > 0) rose = Pass(0, kUp * (up + stepUp), a);
+    const float stepTaken = std::clamp(rose - up, 0.0f, stepUp);
+    Pass(1, side, a);
+    const float down = std::max(-vertical, 0.0f) + stepTaken;
+    if (down > 0) Pass(2, -kUp * down, a);
+    a.horizontal = Flat(a.pos - start).dot(side.normalized());
+    return a;
+  }
+
+  // kind 0 up, 1 sideways, 2 down; returns metres moved.
+  float Pass(int kind, btVector3 motion, Attempt& a) {
+    btVector3 prev(0, 0, 0);
+    bool hasPrev = false;
+    float moved = 0;
+    for (int i = 0; i < kSlides; ++i) {
+      const float len = motion.length();
+      if (len < 1e-5f) break;
+      const btVector3 dir = motion / len;
+      SlideSweep cb(a.pos, a.pos + motion);
+      if (!w_.Sweep(w_.capsule, a.pos, a.pos + motion, cb)) {
+        a.pos += motion;
+        moved += len;
+        break;
+      }
+      const btVector3 n = cb.m_hitNormalWorld.normalized();
+      const float travel =
+          std::max(0.0f, cb.m_closestHitFraction * len - kSkin / std::max(-dir.dot(n), 0.2f));
+      a.pos += dir * travel;
+      moved += travel;
+      if (kind == 0) break;
+      btVector3 slide = n;
+      if (kind == 2) {
+        a.landed = true;
+        a.walkable = cb.m_hitPointWorld.y() <= a.maxLandingY && n.y() >= kMinWalkableY;
+        if (a.walkable) break;
+      } else if (n.y() < kMinWalkableY) {
+        a.sideBlocked = true;
+        if (Flat(n).length2() > 1e-6f) slide = Flat(n).normalized();
+      }
+      btVector3 rest = dir * (len - travel);
+      rest -= slide * rest.dot(slide);
+      if (hasPrev && rest.dot(prev) < 0) {
+        btVector3 crease = prev.cross(slide);
+        if (crease.length2() < 1e-8f) break;
+        crease.normalize();
+        rest = crease * rest.dot(crease);
+      }
+      prev = slide;
+      hasPrev = true;
+      motion = rest;
+    }
+    return moved;
+  }
+
+  BareWorld& w_;
+  btVector3 centre_;
+  bool grounded_ = false;
+  float fall_ = 0;  // metres per second, the vertical speed
+};
+
+// An agent on a Detour path corridor: findPath to plan, findStraightPath for the next corners
+// and moveAlongSurface to walk, at the NavAgent's speed and acceleration.
+class BareAgent {
+ public:
+  BareAgent(dtNavMeshQuery& q, const dtQueryFilter& f, const Vec3& at, int next)
+      : q_(q), f_(f), next_(next) {
+    corridor_.init(kNavMaxPathPolysBench);
+    dtPolyRef ref = 0;
+    float p[3];
+    q_.findNearestPoly(&at.x, kExtents, &f_, &ref, p);
+    corridor_.reset(ref, p);
+  }
+  int plans = 0;
+
+  // What the agent's script does each frame: a new goal when it stands.
+  void Think() {
+    if (hasPath_) return;
+    ++plans;
+    const Vec3& goal = kGoals[next_++ % kGoalCount];
+    dtPolyRef endRef = 0;
+    float end[3];
+    if (dtStatusFailed(q_.findNearestPoly(&goal.x, kExtents, &f_, &endRef, end)) || !endRef) return;
+    int n = 0;
+    const dtStatus st = q_.findPath(corridor_.getFirstPoly(), endRef, corridor_.getPos(), end, &f_,
+                                    path_, &n, kNavMaxPathPolysBench);
+    if (dtStatusFailed(st) || n == 0) return;
+    if (path_[n - 1] != endRef) q_.closestPointOnPoly(path_[n - 1], end, end, nullptr);
+    corridor_.setCorridor(end, path_, n);
+    hasPath_ = true;
+    Corners();
+  }
+
+  void Step(float dt) {
+    if (!hasPath_) return;
+    // The corners stay valid while the walk keeps to the straight path.
+    if (!cornersValid_) Corners();
+    float remaining = Remaining();
+    if (remaining <= kStop) return Arrive();
+    speed_ = std::min(kSpeed, speed_ + kAcceleration * dt);
+    float budget = std::min(speed_ * dt, remaining);
+    float walked = 0;
+    for (int leg = 0; leg < 4 && budget > 1e-6f && count_ > 0; ++leg) {
+      const float* from = corridor_.getPos();
+      const float d[2] = {verts_[0] - from[0], verts_[2] - from[2]};
+      const float len = std::sqrt(d[0] * d[0] + d[1] * d[1]);
+      const float step = std::min(budget, len);
+      const float k = len > 1e-6f ? step / len : 1;
+      const float next[3] = {from[0] + d[0] * k, from[1], from[2] + d[1] * k};
+      corridor_.movePosition(next, &q_, &f_);
+      budget -= step;
+      walked += step;
+      const float* at = corridor_.getPos();
+      if (dtSqr(at[0] - next[0]) + dtSqr(at[2] - next[2]) > 1e-6f) {
+        cornersValid_ = false;  // slid along an edge
+        break;
+      }
+      if (step < len || (flags_[0] & DT_STRAIGHTPATH_END)) break;
+      Corners();
+    }
+    if (remaining - walked <= kStop) Arrive();
+  }
+
+ private:
+  static constexpr int kNavMaxPathPolysBench = 256;
+  static constexpr int kMaxCorners = 4;
+  static constexpr float kExtents[3] = {2, 1, 2};
+  static constexpr float kSpeed = 3.5f, kAcceleration = 8.0f, kStop = 0.1f;
+
+  void Corners() { count_ = corridor_.findCorners(verts_, flags_, polys_, kMaxCorners, &q_, &f_); }
+  float Remaining() const {
+    if (count_ == 0) return 0;
+    float sum = 0;
+    const float* from = corridor_.getPos();
+    for (int i = 0; i < count_; ++i) {
+      sum += dtVdist2D(from, &verts_[i * 3]);
+      from = &verts_[i * 3];
+    }
+    if (!(flags_[count_ - 1] & DT_STRAIGHTPATH_END)) sum += dtVdist2D(from, corridor_.getTarget());
+    return sum;
+  }
+  void Arrive() {
+    hasPath_ = false;
+    cornersValid_ = false;
+    speed_ = 0;
+    corridor_.reset(corridor_.getFirstPoly(), corridor_.getPos());
+  }
+
+  dtNavMeshQuery& q_;
+  const dtQueryFilter& f_;
+  dtPathCorridor corridor_;
+  dtPolyRef path_[kNavMaxPathPolysBench];
+  float verts_[kMaxCorners * 3];
+  unsigned char flags_[kMaxCorners];
+  dtPolyRef polys_[kMaxCorners];
+  int count_ = 0;
+  int next_;
+  bool hasPath_ = false;
+  bool cornersValid_ = false;
+  float speed_ = 0;
+};
+
+struct QueryDeleter {
+  void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+};
+
+void BM_HouseFrameDirect(benchmark::State& state) {
+  // The navmesh from the triangles the engine's build reads from the same scene.
+  std::string error;
+  NavMeshPtr mesh;
+  {
+    auto e = LoadHouse(error);
+    if (!e) return state.SkipWithError(("house not loaded: " + error).c_str());
+    mesh = BuildNavMesh(SceneNavInput(*e), {}, &error);
+  }
+  if (!mesh) return state.SkipWithError(("navmesh not built: " + error).c_str());
+  std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
+  query->init(mesh.get(), 2048);
+  dtQueryFilter filter;
+  filter.setIncludeFlags(kNavPolyFlagWalk);
+  filter.setExcludeFlags(0);
+  std::vector<std::unique_ptr<BareAgent>> agents;
+  for (int i = 0; i < kAgents; ++i)
+    agents.push_back(std::make_unique<BareAgent>(*query, filter, kGoals[i], kAgents + i));
+
+  const House house = BuildHouse();
+  BareWorld world(house);
+  BareWalker walker(
+      world, btVector3(kPlayerStart.x, kPlayerStart.y + 0.5f * kHeight + kSkin, kPlayerStart.z));
+  const float fixedStep = FrameTime{}.fixedDeltaTime;
+  const float turn = kTurnPixels * VariblesGlobal::Sensitivity;  // degrees per frame
+  const int rays = static_cast<int>(state.range(0));
+  double accumulator = 0;
+  float yaw = 0;
+  int hits = 0, inside = 0;
+  auto frame = [&] {
+    accumulator += kFrame;
+    while (accumulator + 1e-6 >= fixedStep) {
+      accumulator -= fixedStep;
+      walker.Step(yaw, fixedStep);
+      inside += world.Step(fixedStep);
+    }
+    yaw += turn;
+    hits += world.Rays(walker.centre() + kUp * kEyeAbove, yaw, rays);
+    for (auto& a : agents) a->Think();
+    for (auto& a : agents) a->Step(kFrame);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  const PhysicsQueryCounts before = world.counts;
+  btVector3 last = walker.centre();
+  double walked = 0;
+  for (auto _ : state) {
+    frame();
+    walked += (walker.centre() - last).length();
+    last = walker.centre();
+  }
+  benchmark::DoNotOptimize(hits);
+  benchmark::DoNotOptimize(inside);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["sweeps"] = (world.counts.sweeps - before.sweeps) / n;
+  state.counters["rays"] = (world.counts.rays - before.rays) / n;
+  state.counters["contacts"] = (world.counts.contactTests - before.contactTests) / n;
+  state.counters["colliders"] = static_cast<double>(house.boxes.size() + house.zones.size() + 2);
+  state.counters["player_m"] = walked / n;
+  int plans = 0;
+  for (auto& a : agents) plans += a->plans;
+  state.counters["plans"] = plans;
+}
+BENCHMARK(BM_HouseFrameDirect)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kTimedFrames)
+    ->ArgName("rays")
+    ->Arg(kRays)
+    ->Arg(0);
+
+// The navmesh build of the loaded house, from its static colliders, as a scene load does it.
+void BM_HouseNavBuild(benchmark::State& state) {
+  std::string error;
+  auto e = LoadHouse(error);
+  if (!e) return state.SkipWithError(("house not loaded: " + error).c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(e->nav().BuildFromScene());
+  if (!e->nav().ready()) state.SkipWithError("navmesh not built");
+}
+BENCHMARK(BM_HouseNavBuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace hh

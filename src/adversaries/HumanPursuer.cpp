@@ -1,0 +1,214 @@
+#include "adversaries/HumanPursuer.h"
+
+#include <string>
+
+#include "adversaries/PursuerSight.h"
+#include "core/VariblesGlobal.h"
+#include "platform/Components.h"
+#include "platform/Engine.h"
+#include "platform/UI.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace hh {
+
+namespace {
+
+// The animation flags, cleared in this order before one is raised.
+const char* const kAnimationFlags[] = {"die", "search", "idle", "attack", "walk"};
+
+constexpr float kStuckMoveLimit = 0.01f;  // metres a frame below which he stands still
+constexpr float kStuckSeconds = 6.0f;
+constexpr float kCatchCameraTilt = 45.0f;  // degrees the strike rolls the catch camera
+
+}  // namespace
+
+void HumanPursuer::SetAnimate(const std::string& AnimT) {
+  if (AnimT2 && *AnimT2 == AnimT) return;
+  AnimT2 = AnimT;
+  if (auto* animator = self().Get<Animator>()) {
+    for (const char* flag : kAnimationFlags) animator->SetBool(flag, false);
+    animator->SetBool(AnimT, true);
+  }
+  if (StepSound) StepSound->volume = AnimT == "walk" ? 1.0f : 0.0f;
+}
+
+void HumanPursuer::TeleporteT(const Vec3& PosTeleport) {
+  if (navMeshAgent) {
+    navMeshAgent->isStopped = true;
+    navMeshAgent->ResetPath();
+    navMeshAgent->Warp(PosTeleport);
+    navMeshAgent->SetDestination(PosTeleport);
+  }
+  self().SetPosition(PosTeleport);
+}
+
+void HumanPursuer::OnZoneEnter(Collider& other) {
+  if (other.object().tag != "bullet" || State == kAttack || State == kAfterStrike) return;
+  TimerDie = StunSeconds();
+  State = kStunned;
+}
+
+void HumanPursuer::FindPartners(const std::string& catchCameraName) {
+  StepSound = self().Get<AudioSource>();
+  if (SceneObject* p = Find("FPSController")) Player = p->ref();
+  if (SceneObject* c = Find(catchCameraName)) CatchCamera() = c->ref();
+  navMeshAgent = self().Get<NavAgent>();
+}
+
+void HumanPursuer::StoreCatchCamera() {
+  SceneObject* cam = CatchCamera().get();
+  if (!cam) return;
+  CatchCameraLocalPosition() = cam->localPosition();
+  CatchCameraLocalAngles() = cam->localEulerAngles();
+  cam->SetActive(false);
+}
+
+void HumanPursuer::ApplyMode(float easyAngle, float easySpeed, float hardAngle, float hardSpeed) {
+  if (VariblesGlobal::GameMode == 3) {
+    AngleSee = easyAngle;
+    if (navMeshAgent) navMeshAgent->speed = easySpeed;
+  } else if (VariblesGlobal::GameMode == 2) {
+    AngleSee = hardAngle;
+    if (navMeshAgent) navMeshAgent->speed = hardSpeed;
+  }
+}
+
+void HumanPursuer::PauseSightAndLastLook() {
+  if (VariblesGlobal::PauseGame) TeleporteT(self().position());
+  SceneObject* player = Player.get();
+  if (!player) return;
+
+  const Vec3 me = self().position();
+  const Vec3 at = player->position();
+  const bool rayMeetsHead = SightRayMeetsHead(engine().physics(), me, at);
+  const float distance = Distance(me, at);
+  const bool seen = rayMeetsHead && VariblesGlobal::PlayerHide == 0 && State != kStunned &&
+                    VariblesGlobal::GameMode >= 1 &&
+                    InSightCone(distance, FacingAngle(self().forward(), at - me), AngleSee);
+  if (seen) {
+    SeeFlag() = 1;
+    TimerSee = 0.0f;
+    TimerSearch = 0.0f;
+    if (distance <= kAttackRange && State != kAttack && State != kAfterStrike) State = kAttack;
+    Target() = at;
+  }
+  // The last look: one second after losing sight he still knows where the player went.
+  if (SeeFlag() == 1) {
+    TimerSee += deltaTime();
+    if (TimerSee > kLastLookSeconds) {
+      SeeFlag() = 0;
+      Target() = at;
+    }
+  }
+}
+
+void HumanPursuer::HoldWhilePaused() {
+  if (VariblesGlobal::PauseGame && navMeshAgent) navMeshAgent->isStopped = true;
+}
+
+bool HumanPursuer::CommonStateStep() {
+  switch (State) {
+    case kStunned:
+      TeleporteT(self().position());
+      SetAnimate("die");
+      TimerDie -= deltaTime();
+      if (TimerDie <= 0.0f) State = kWalk;
+      return true;
+    case kAttack:
+      AttackStep();
+      return true;
+    case kAfterStrike:
+      AfterStrikeStep();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HumanPursuer::StuckWatch() {
+  if (Distance(PreviousPosition(), self().position()) < kStuckMoveLimit && State == kWalk) {
+    SetAnimate("idle");
+    TimerZastryala += deltaTime();
+    if (TimerZastryala > kStuckSeconds) {
+      TimerZastryala = 0.0f;
+      return true;
+    }
+    return false;
+  }
+  TimerZastryala = 0.0f;
+  return false;
+}
+
+void HumanPursuer::AttackStep() {
+  VariblesGlobal::PlayerHide = 1;
+  VariblesGlobal::BankaEnergyTime = 0.0f;
+  TeleporteT(self().position());
+  if (SceneObject* cam = CatchCamera().get()) cam->SetActive(true);
+  SetAnimate("attack");
+  TimerAttack -= deltaTime();
+  if (TimerAttack <= 0.0f) Strike();
+}
+
+void HumanPursuer::Strike() {
+  VariblesGlobal::SelectObject = "";
+  VariblesGlobal::ActionDropDown = 1;
+  VariblesGlobal::tCanvasBlood = 1;
+  SceneObject* cam = CatchCamera().get();
+  if (cam) {
+    const Vec3 e = cam->eulerAngles();
+    cam->SetEulerAngles({e.x, e.y, e.z - kCatchCameraTilt});
+  }
+  TimerAttack = 1.0f;
+  // The head is knocked over: the camera's body falls free with one sideways push.
+  if (RigidBody* body = cam ? cam->Get<RigidBody>() : nullptr) {
+    body->SetKinematic(false);
+    body->AddForce(cam->right() * VariblesGlobal::SpeedKick);
+  }
+  State = kAfterStrike;
+  Instantiate("sound/kickSound");
+  Instantiate("sound/deadman");
+  LaughAtStrike();
+}
+
+void HumanPursuer::AfterStrikeStep() {
+  TimerAttackOfftime -= deltaTime();
+  if (TimerAttackOfftime <= 0.0f) Respawn();
+}
+
+void HumanPursuer::Respawn() {
+  VariblesGlobal::tCanvasUpDown = 0;
+  VariblesGlobal::PlayerHide = 0;
+  VariblesGlobal::Death += 1;
+  if (SceneObject* label = Find("IcoSkullText"))
+    if (auto* ui = label->Get<UIElement>()) ui->text = std::to_string(VariblesGlobal::Death);
+
+  if (SceneObject* cam = CatchCamera().get()) {
+    if (auto* body = cam->Get<RigidBody>()) body->SetKinematic(true);
+    cam->SetLocalEulerAngles(CatchCameraLocalAngles());
+    cam->SetLocalPosition(CatchCameraLocalPosition());
+  }
+  TimerAttackOfftime = 4.0f;
+  VariblesGlobal::tCanvasBlood = 0;
+  State = kWalk;
+  if (SceneObject* cam = CatchCamera().get()) cam->SetActive(false);
+
+  // The mover is switched off while the player is carried, so it does not sweep the way there.
+  SceneObject* player = Player.get();
+  SceneObject* spawn = Find("SpawnPoint");
+  if (player && spawn) {
+    auto* mover = player->Get<CharacterMover>();
+    if (mover) mover->SetEnabled(false);
+    player->SetPosition(spawn->position());
+    if (mover) mover->SetEnabled(true);
+    engine().physics().SyncObject(*player);  // the head collider follows at once
+  }
+  TeleporteT(RespawnPosition());
+  if (VariblesGlobal::GameMode == 2) {
+    VariblesGlobal::BadEndNumber = BadEndNumber();
+    engine().LoadScene("badend");
+  }
+}
+
+}  // namespace hh
