@@ -80,7 +80,9 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   gl::ClientInput input;
   window->SetInput(&input);
   window->Attach(engine);
-  window->finishForTiming = bench;
+  // Scripted runs have no vsync to pace them: without a finish the driver queues frame after
+  // frame and its memory grows.
+  window->finishForTiming = scripted;
   const bool autoScale = o.worldScale <= 0 && !scripted && o.fps > 0;
   window->worldScale = o.worldScale > 0 ? std::clamp(o.worldScale, 0.25f, 1.0f) : 1.0f;
   // The house fits a frame at full size on two cores even with software GL, so the world
