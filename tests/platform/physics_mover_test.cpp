@@ -76,6 +76,25 @@ TEST_F(MoverTest, ItsOwnHeadAndZonesDoNotBlockIt) {
   EXPECT_EQ(hit.object->name(), "PlayerHead");
 }
 
+// Colliders anywhere below the body follow each move at once, also below objects that have
+// none: a cast right after the move finds them where they are now, before any physics step.
+TEST_F(MoverTest, CollidersDeepInItsRigFollowEachMoveAtOnce) {
+  SceneObject* arm = engine().CreateObject("Arm", player);
+  arm->SetLocalPosition({0, 1, 0});
+  SceneObject* fist = engine().CreateObject("Fist", arm);
+  fist->SetLocalPosition({0, 0, 0.6f});
+  auto* c = fist->Add<Collider>();
+  c->shape = ColliderShape::Sphere;
+  c->radius = 0.1f;
+  Frames(3);
+  mover->Move({0, 0, 1.0f});
+  const Vec3 at = fist->position();
+  RayHit hit;
+  ASSERT_TRUE(physics().Raycast(at + Vec3(3, 0, 0), {-1, 0, 0}, hit, 5));
+  EXPECT_EQ(hit.object, fist);
+  EXPECT_NEAR(hit.point.x, at.x + 0.1f, 2e-3f);
+}
+
 TEST_F(MoverTest, SwitchedOffItDoesNotMoveAndComesBackWhereItWasPut) {
   mover->SetEnabled(false);
   Vec3 before = player->position();

@@ -82,5 +82,30 @@ TEST_F(PhysicsWorldTest, ZoneHearsEachCrossingOfASolidMovedInSteps) {
   EXPECT_THAT(Take(), ElementsAre("Zone enter Ball"));
 }
 
+// A collider destroyed and another made in its place between two steps is a new overlap, even
+// where memory and slots are reused; one changed in place is checked again.
+TEST_F(PhysicsWorldTest, ZoneTellsAReplacedColliderFromTheOldOne) {
+  SceneObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+  Record(zone);
+  SceneObject* crate = Box("Crate0", {0.5f, 0, 0}, {0.5f, 0.5f, 0.5f});
+  Frames(3);
+  ASSERT_THAT(Take(), ElementsAre("Zone enter Crate0"));
+  for (int round = 1; round <= 3; ++round) {
+    const std::string old = crate->name(), made = "Crate" + std::to_string(round);
+    engine().DestroyNow(crate);
+    crate = Box(made, {0.5f, 0, 0}, {0.5f, 0.5f, 0.5f});
+    Frames(3);
+    EXPECT_THAT(Take(), ElementsAre("Zone exit " + old, "Zone enter " + made)) << round;
+  }
+  // Grown to reach out of the zone: still touching; shrunk and moved out: gone.
+  crate->Get<Collider>()->size = Vec3(4);
+  Frames(3);
+  EXPECT_THAT(Take(), IsEmpty());
+  crate->Get<Collider>()->size = Vec3(0.5f);
+  crate->Get<Collider>()->center = Vec3(3, 0, 0);
+  Frames(3);
+  EXPECT_THAT(Take(), ElementsAre("Zone exit Crate3"));
+}
+
 }  // namespace
 }  // namespace hh::test

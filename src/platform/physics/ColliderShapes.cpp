@@ -49,9 +49,8 @@ bool DescMatches(const ShapeDesc& s, const Collider& c, const Vec3& lossyScale, 
   if (s.shape != c.shape || s.size != c.size || s.radius != c.radius || s.height != c.height ||
       s.scale != lossyScale || s.convexOnly != convexOnly)
     return false;
-  if (c.shape != ColliderShape::Mesh)
-    return s.triangles == nullptr && s.vertexCount == 0 && s.firstVertex == Vec3(0) &&
-           s.lastVertex == Vec3(0);
+  // Only meshes fill in the triangle fields; the description of another shape leaves them empty.
+  if (c.shape != ColliderShape::Mesh) return s.triangles == nullptr;
   return s.triangles == &c.triangles && s.vertexCount == c.triangles.size() &&
          s.firstVertex == (c.triangles.empty() ? Vec3(0) : c.triangles.front()) &&
          s.lastVertex == (c.triangles.empty() ? Vec3(0) : c.triangles.back());

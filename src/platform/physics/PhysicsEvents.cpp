@@ -105,19 +105,32 @@ void PhysicsWorld::Impl::DiffZones() {
     size_t cursor = 0;
     for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
       btCollisionObject* other = ghost->getOverlappingObject(i);
+      // The same overlap as last step, in the same place, neither side changed since: the
+      // answer stands (and the other entry, unchanged, still passes the filters below).
+      if (cursor < last.size()) {
+        const CheckedPair& c = last[cursor];
+        const uint64_t self = c.pair.a == e ? c.stampA : c.stampB;
+        const uint64_t them = c.pair.a == e ? c.stampB : c.stampA;
+        if (c.other == other && self == e->stamp && slotStamps[c.slot] == them) {
+          checked.push_back(c);
+          if (c.touching) now.push_back(c.pair);
+          ++cursor;
+          continue;
+        }
+      }
       ColliderEntry* o = EntryOf(other);
       if (!o || o == e || !o->alive || o->object == e->object) continue;
       if (o->isTrigger && o->seq < e->seq) continue;  // that zone reports the pair
       // The broadphase pairs are fat boxes and can stay stale: confirm a real overlap, or
       // reuse the last answer while neither side has moved.
       TrackedPair pair = MakePair(e, o);
-      CheckedPair check{pair.key, pair.a->stamp, pair.b->stamp, false};
+      CheckedPair check{pair, pair.a->stamp, pair.b->stamp, other, o->slot, false};
       const CheckedPair* before = nullptr;
-      if (cursor < last.size() && last[cursor].key == check.key) {
+      if (cursor < last.size() && last[cursor].pair.key == pair.key) {
         before = &last[cursor++];
       } else {
         auto it = std::find_if(last.begin(), last.end(),
-                               [&](const CheckedPair& c) { return c.key == check.key; });
+                               [&](const CheckedPair& c) { return c.pair.key == pair.key; });
         if (it != last.end()) {
           before = &*it;
           cursor = static_cast<size_t>(it - last.begin()) + 1;

@@ -17,6 +17,7 @@
 namespace hh {
 
 struct BodyEntry;
+struct ColliderEntry;
 
 struct PairKey {
   uint64_t lo = 0, hi = 0;
@@ -24,12 +25,22 @@ struct PairKey {
   bool operator==(const PairKey& o) const { return lo == o.lo && hi == o.hi; }
 };
 
-// A zone pair's last contact test, reused while neither side has moved.
-struct CheckedPair {
+// Two colliders that overlap (zones) or touch (contacts); `a` has the lower seq.
+struct TrackedPair {
   PairKey key;
+  ColliderEntry* a = nullptr;
+  ColliderEntry* b = nullptr;
+  bool operator<(const TrackedPair& o) const { return key < o.key; }
+};
+
+// A zone pair's last contact test, reused while neither side has moved. `other` and `slot` let
+// the next step recognise the pair without looking at the other entry (see slotStamps).
+struct CheckedPair {
+  TrackedPair pair;
   uint64_t stampA = 0, stampB = 0;
+  const btCollisionObject* other = nullptr;
+  uint32_t slot = 0;  // the other entry's
   bool touching = false;
-  bool operator<(const CheckedPair& o) const { return key < o.key; }
 };
 
 // One collider (or mover) in the world. `seq` orders pairs and events the same way every run.
@@ -42,7 +53,7 @@ struct alignas(64) ColliderEntry {
   SceneObject* object = nullptr;
   BodyEntry* body = nullptr;
   uint64_t placement = 0;  // the object's placementVersion() last copied into Bullet
-  uint64_t stamp = 0;      // bumped whenever the Bullet object moves or is rebuilt
+  uint64_t stamp = 0;      // new whenever the Bullet object moves or is rebuilt (Stamp())
   int layer = 0;
   bool alive = true;
   bool isTrigger = false;
@@ -55,6 +66,7 @@ struct alignas(64) ColliderEntry {
   bool useGravity = true;
   ObjectRef ref;
 
+  uint32_t slot = 0;  // its place in PhysicsWorld::Impl::slotStamps
   // A zone's contact tests of the last step, in the order of its overlaps (reused while
   // neither side has moved).
   std::vector<CheckedPair> zoneChecks;
@@ -72,14 +84,6 @@ struct BodyEntry {
   Vec3 pendingForce{0};    // newtons, for the next step only
   Vec3 velocityBefore{0};  // metres per second at the start of the last step
   Vec3 storedVelocity{0};  // kept while no collider carries the body
-};
-
-// Two colliders that overlap (zones) or touch (contacts); `a` has the lower seq.
-struct TrackedPair {
-  PairKey key;
-  ColliderEntry* a = nullptr;
-  ColliderEntry* b = nullptr;
-  bool operator<(const TrackedPair& o) const { return key < o.key; }
 };
 
 enum class EventKind { None, ZoneEnter, ZoneExit, Contact, MoverHit };
@@ -127,6 +131,21 @@ struct PhysicsWorld::Impl {
   // casts and moves refresh them first.
   std::vector<ColliderEntry*> unsettled;
   std::vector<ColliderEntry*> stepSnapshot;  // Step()'s walk, kept to reuse its memory
+  // Every entry's stamp, by slot, in one small array: zones check that the colliders they
+  // overlap are unchanged without reading each one. Stamps are never reused, and a free slot
+  // holds 0, so a slot's stamp names one entry in one state.
+  uint64_t lastStamp = 0;
+  std::vector<uint64_t> slotStamps;
+  std::vector<uint32_t> freeSlots;
+  void Stamp(ColliderEntry& e) {
+    e.stamp = ++lastStamp;
+    slotStamps[e.slot] = e.stamp;
+  }
+  // Objects that have entries, sorted, with how many: RefreshTree() looks at the components
+  // of those only (the player's rig has many objects and one collider below the body).
+  std::vector<std::pair<const SceneObject*, int>> objectsWithEntries;
+  void CountEntryOf(const SceneObject* obj, int delta);
+  bool HasEntries(const SceneObject* obj) const;
   // The zones among the entries, in seq order; gathered again after an entry is built or goes.
   std::vector<ColliderEntry*> triggers;
   bool triggersStale = true;

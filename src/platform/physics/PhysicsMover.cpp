@@ -51,7 +51,7 @@ uint32_t PhysicsWorld::MoveMover(CharacterMover& m, const Vec3& motion) {
   const Vec3 delta = FromBt(out.centre - start);
   obj.SetPosition(obj.position() + delta);
   e->placement = obj.placementVersion();
-  ++e->stamp;
+  w.Stamp(*e);
   // Children (the head) follow now, so casts later in this step see them where they are.
   for (auto* child : obj.children()) w.RefreshTree(*child);
   const float dt = engine_.time().deltaTime;

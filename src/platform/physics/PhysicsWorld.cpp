@@ -16,13 +16,18 @@ constexpr float kAngularDamping = 0.05f;  // fraction per second, so spins fade
 constexpr int kSolidMask = static_cast<int>(kAllLayers & ~LayerBit(kLayerHand));
 
 // A collider without a body, not the mover, whose object has not moved and whose settings are
-// those it was built from: Refresh() would do nothing, found here with fewer loads.
+// those it was built from: Refresh() would do nothing. Every step asks this of every collider,
+// so it compares the fields in place (a mesh takes the long way, for its triangles).
 bool Untouched(const ColliderEntry& e) {
   if (e.mover || e.body) return false;
   const Collider& c = *e.collider;
   const SceneObject& o = *e.object;
-  return c.isTrigger == e.isTrigger && o.layer == e.layer && c.center == e.center &&
-         o.placementVersion() == e.placement && DescMatches(e.desc, c, e.desc.scale, e.dynamic);
+  const ShapeDesc& s = e.desc;
+  // The scale compared with itself keeps Refresh()'s answer for a scale that is not a number.
+  return c.isTrigger == e.isTrigger && o.layer == e.layer && c.shape == s.shape &&
+         c.shape != ColliderShape::Mesh && o.placementVersion() == e.placement &&
+         c.center == e.center && c.size == s.size && c.radius == s.radius && c.height == s.height &&
+         s.scale == s.scale && s.convexOnly == e.dynamic;
 }
 
 bool IsGhost(const btCollisionObject* co) {
@@ -76,7 +81,15 @@ ColliderEntry* PhysicsWorld::Impl::AddEntry(Collider& c, CharacterMover* mover) 
       e->body = b;
     }
   }
+  if (freeSlots.empty()) {
+    e->slot = static_cast<uint32_t>(slotStamps.size());
+    slotStamps.push_back(0);
+  } else {
+    e->slot = freeSlots.back();
+    freeSlots.pop_back();
+  }
   entries.push_back(std::move(owned));
+  CountEntryOf(e->object, +1);
   c.physicsHandle = e;
   Build(*e);
   unsettled.push_back(e);
@@ -94,6 +107,9 @@ void PhysicsWorld::Impl::RemoveEntry(ColliderEntry& e) {
   e.alive = false;
   unsettled.erase(std::remove(unsettled.begin(), unsettled.end(), &e), unsettled.end());
   e.collider->physicsHandle = nullptr;
+  CountEntryOf(e.object, -1);
+  slotStamps[e.slot] = 0;
+  freeSlots.push_back(e.slot);
   auto it =
       std::find_if(entries.begin(), entries.end(), [&](const auto& p) { return p.get() == &e; });
   graveyard.push_back(std::move(*it));
@@ -101,6 +117,22 @@ void PhysicsWorld::Impl::RemoveEntry(ColliderEntry& e) {
   triggersStale = true;
   ExitAll(e);
   FreeGraveyard();
+}
+
+void PhysicsWorld::Impl::CountEntryOf(const SceneObject* obj, int delta) {
+  auto& v = objectsWithEntries;
+  auto it = std::lower_bound(v.begin(), v.end(), obj,
+                             [](const auto& p, const SceneObject* o) { return p.first < o; });
+  if (it == v.end() || it->first != obj) it = v.insert(it, {obj, 0});
+  it->second += delta;
+  if (it->second <= 0) v.erase(it);
+}
+
+bool PhysicsWorld::Impl::HasEntries(const SceneObject* obj) const {
+  const auto& v = objectsWithEntries;
+  auto it = std::lower_bound(v.begin(), v.end(), obj,
+                             [](const auto& p, const SceneObject* o) { return p.first < o; });
+  return it != v.end() && it->first == obj;
 }
 
 void PhysicsWorld::Impl::FreeGraveyard() {
@@ -208,7 +240,7 @@ void PhysicsWorld::Impl::Build(ColliderEntry& e) {
   }
   e.co->setUserPointer(&e);
   e.placement = o.placementVersion();
-  ++e.stamp;
+  Stamp(e);
   triggersStale = true;
 }
 
@@ -261,15 +293,16 @@ void PhysicsWorld::Impl::Refresh(ColliderEntry& e) {
     world.updateSingleAabb(e.plain.get());
   }
   if (!e.dynamic && !e.mover) WakeBodiesNear(*e.co);
-  ++e.stamp;
+  Stamp(e);
   e.placement = version;
   e.center = c.center;
 }
 
 void PhysicsWorld::Impl::RefreshTree(SceneObject& obj) {
-  for (auto& comp : obj.components())
-    if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->physicsHandle)
-      Refresh(*static_cast<ColliderEntry*>(c->physicsHandle));
+  if (HasEntries(&obj))
+    for (auto& comp : obj.components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->physicsHandle)
+        Refresh(*static_cast<ColliderEntry*>(c->physicsHandle));
   for (auto* child : obj.children()) RefreshTree(*child);
 }
 
@@ -295,7 +328,7 @@ void PhysicsWorld::Impl::WriteBackBodies() {
     ColliderEntry* e = b->collider;
     if (!e || !e->dynamic || !e->rigid || !e->ref) continue;
     btRigidBody& body = *e->rigid;
-    ++e->stamp;  // the simulation may have moved it, even if it fell asleep this step
+    Stamp(*e);  // the simulation may have moved it, even if it fell asleep this step
     if (!body.isActive()) continue;
     const btTransform& t = body.getWorldTransform();
     SceneObject& o = *e->object;
