@@ -116,5 +116,23 @@ TEST_F(LightingTest, ThingsLostInTheFogAreNotDrawn) {
   EXPECT_GT(MeanLuma(near, centre), MeanLuma(far, centre)) << "nearer, the red shows through";
 }
 
+TEST_F(LightingTest, TheDepthPrepassChangesNoPixel) {
+  // The pre-pass and the lit pass must land on the very same depths, or surfaces would vanish
+  // where the two passes disagree.
+  TestWorld w;
+  BuildRoom(w.engine());
+  w.Find("Granny")->SetActive(false);  // she breathes from frame to frame
+  gl::Renderer& r = window_->renderer();
+  const float saved = r.prepassMinRadius;
+  r.prepassMinRadius = FLT_MAX;
+  Image without = Render(w.engine());
+  for (float radius : {2.0f, 0.0f}) {
+    r.prepassMinRadius = radius;
+    Image with = Render(w.engine());
+    EXPECT_EQ(DifferentPixels(without, with, Whole(with), 0.02f), 0) << "radius " << radius;
+  }
+  r.prepassMinRadius = saved;
+}
+
 }  // namespace
 }  // namespace hh::test

@@ -107,11 +107,7 @@ void FontSet::Rebuild() {
   large_ = addSize(kLargeSize);
   atlas->Build();
   for (ImFontConfig& cfg : atlas->ConfigData) cfg.FontDataOwnedByAtlas = false;  // ours, mapped
-  if (backendReady_) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
-    atlas->ClearTexData();  // uploaded: the CPU copies (5 MB for a 1024 x 1024 atlas) can go
-  }
+  if (backendReady_) UploadAtlas();
   dirty_ = false;
   lastBakeMs_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -119,7 +115,38 @@ void FontSet::Rebuild() {
 
 void FontSet::SetBackendReady() {
   backendReady_ = true;
-  ImGui::GetIO().Fonts->ClearTexData();  // the backend has uploaded the first bake
+  // The backend uploads the atlas as RGBA (4 MB for 1024 x 1024); one channel is enough.
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  UploadAtlas();
+}
+
+void FontSet::UploadAtlas() {
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  unsigned char* px = nullptr;
+  int w = 0, h = 0;
+  atlas->GetTexDataAsAlpha8(&px, &w, &h);
+  if (!texture_) glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Coverage in the red channel, read as white with that alpha: what the overlay's shader and
+  // the world text expect of the atlas.
+  const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, px);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture_)));
+  atlas->ClearTexData();  // uploaded: the CPU copy can go
+}
+
+void FontSet::ReleaseTexture() {
+  if (texture_) glDeleteTextures(1, &texture_);
+  texture_ = 0;
+  ImGui::GetIO().Fonts->SetTexID(nullptr);
 }
 
 GLuint FontSet::atlasTexture() const {

@@ -40,6 +40,8 @@ class FontSet {
   // Called once the ImGui OpenGL backend exists and has uploaded the atlas: later bakes upload
   // their texture at once, and the atlas keeps no pixels of its own.
   void SetBackendReady();
+  // Deletes the atlas texture; call while the OpenGL context is still current.
+  void ReleaseTexture();
 
   ImFont* small() const { return small_; }
   ImFont* large() const { return large_; }
@@ -53,6 +55,7 @@ class FontSet {
 
  private:
   void Request(char32_t c);
+  void UploadAtlas();
 
   MappedFile latinData_, cjkData_;  // kept for later bakes
   std::bitset<0x10000> requested_;
@@ -63,6 +66,7 @@ class FontSet {
   ImFont* small_ = nullptr;
   ImFont* large_ = nullptr;
   double lastBakeMs_ = 0;
+  GLuint texture_ = 0;
 };
 
 }  // namespace hh::gl

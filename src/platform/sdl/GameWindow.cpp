@@ -81,6 +81,7 @@ GameWindow::~GameWindow() {
     renderer_.Shutdown();
     target_.Shutdown();
   }
+  if (imguiContext_ && context_) fonts_.ReleaseTexture();
   if (imguiGl_) ImGui_ImplOpenGL3_Shutdown();
   if (imguiSdl_) ImGui_ImplSDL2_Shutdown();
   if (imguiContext_) ImGui::DestroyContext();

@@ -59,10 +59,10 @@ class Renderer {
   const RenderStats& stats() const { return stats_; }
   LightingLook look;
   // Opaque meshes of at least this bounding radius (metres) lay down their depths before any
-  // mesh is shaded: the walls, floors and ceilings that hide most of a house. Sorting alone
-  // cannot stop a floor from being shaded under the furniture that stands on it, and a
-  // depth-only pass over every small mesh costs more than it saves. FLT_MAX: no pre-pass.
-  float prepassMinRadius = 2.0f;
+  // mesh is shaded, so that a floor is not shaded under the furniture standing on it. Off
+  // (FLT_MAX) by default: with lighting per vertex, shading a pixel costs little more than the
+  // depth-only pass over the walls and floors, which also costs start-up time for its shaders.
+  float prepassMinRadius = FLT_MAX;
 
  public:
   // One mesh to draw this frame.

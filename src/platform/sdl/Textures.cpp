@@ -26,6 +26,8 @@ float ValueNoise(float u, float v, int period, int seed) {
   fx = fx * fx * (3 - 2 * fx);
   fy = fy * fy * (3 - 2 * fy);
   auto at = [&](int i, int j) {
+    // Periods are powers of two: a mask wraps negative lattice points too.
+    if ((period & (period - 1)) == 0) return Hash(i & (period - 1), j & (period - 1), seed);
     return Hash(((i % period) + period) % period, ((j % period) + period) % period, seed);
   };
   float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
@@ -101,42 +103,49 @@ std::vector<uint8_t> TexturePixels(const std::string& name, int size) {
   return px;
 }
 
-void TextureSet::Create() {
-  auto make = [](const uint8_t* px, int size, bool mips) {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    // Smooth up close; far away the nearest texel of the nearest mip level. The software
-    // rasteriser pays per texel fetched, and a minified texture shows little of the difference.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mips ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR);
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
-    return t;
-  };
-  const uint8_t white[4] = {255, 255, 255, 255};
-  white_ = make(white, 1, false);
-  for (const char* name : kTextureNames) {
-    auto px = TexturePixels(name);
-    byName_[name] = make(px.data(), kTextureSize, true);
-  }
+namespace {
+
+GLuint MakeTexture(const uint8_t* px, int size, bool mips) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  // Smooth up close; far away the nearest texel of the nearest mip level. The software
+  // rasteriser pays per texel fetched, and a minified texture shows little of the difference.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mips ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR);
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, 0);
+  return t;
+}
+
+}  // namespace
+
+void TextureSet::Create() {
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = MakeTexture(white, 1, false);
 }
 
 void TextureSet::Destroy() {
-  for (auto& [name, t] : byName_) glDeleteTextures(1, &t);
+  for (auto& [name, t] : byName_)
+    if (t != white_) glDeleteTextures(1, &t);
   byName_.clear();
   if (white_) glDeleteTextures(1, &white_);
   white_ = 0;
 }
 
-GLuint TextureSet::Get(const std::string& name) const {
+GLuint TextureSet::Get(const std::string& name) {
   if (name.empty()) return white_;
   auto it = byName_.find(name);
-  return it != byName_.end() ? it->second : white_;
+  if (it != byName_.end()) return it->second;
+  // Made the first time a mesh asks for it: a scene pays only for the patterns it shows.
+  auto px = TexturePixels(name);
+  GLuint t = px.empty() ? white_ : MakeTexture(px.data(), kTextureSize, true);
+  byName_.emplace(name, t);
+  return t;
 }
 
 }  // namespace hh::gl

@@ -18,12 +18,13 @@ inline constexpr int kTextureSize = 256;  // texels per side
 // RGBA8 texels (size x size) of a named pattern; empty for an unknown name.
 std::vector<uint8_t> TexturePixels(const std::string& name, int size = kTextureSize);
 
-// The GPU textures by name, with a 1x1 white one for flat surfaces.
+// The GPU textures by name, with a 1x1 white one for flat surfaces (and unknown names).
+// A pattern is generated and uploaded the first time it is asked for.
 class TextureSet {
  public:
   void Create();
   void Destroy();
-  GLuint Get(const std::string& name) const;
+  GLuint Get(const std::string& name);
 
  private:
   std::map<std::string, GLuint> byName_;
