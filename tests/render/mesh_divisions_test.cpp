@@ -118,6 +118,16 @@ TEST(DivisionsTest, BigFacesAreCutIntoLightCells) {
   }
 }
 
+TEST(DivisionsTest, ANearLampAsksForFinerCells) {
+  const Vec3 ceiling{6, 0.2f, 5};
+  const Divisions coarse = DivisionsFor(MeshShape::Box, ceiling);
+  const Divisions fine = DivisionsFor(MeshShape::Box, ceiling, kNearLightCellSize);
+  EXPECT_EQ(fine, (Divisions{12, 1, 10}));
+  EXPECT_GT(fine.x, coarse.x);
+  EXPECT_EQ(DivisionsFor(MeshShape::Box, {100, 1, 1}, kNearLightCellSize).x, kMaxDivisions);
+  EXPECT_EQ(DivisionsFor(MeshShape::Box, ceiling, 0).x, kMaxDivisions) << "no cell size: finest";
+}
+
 TEST(DivisionsTest, SmallRoundShapesTakeFewerSegments) {
   EXPECT_EQ(RoundSegmentsFor(1000), kRoundSegments) << "close up: full detail";
   EXPECT_EQ(RoundSegmentsFor(0), kMinRoundSegments);

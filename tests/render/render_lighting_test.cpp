@@ -67,6 +67,22 @@ TEST_F(LightingTest, ALampLightsAPoolInTheMiddleOfABigFloor) {
   EXPECT_GT(half, away);
 }
 
+TEST_F(LightingTest, ALampJustUnderTheCeilingLightsAGlowAboveIt) {
+  // Seen from below: the lamp hangs 0.3 m under a big ceiling, off the ceiling's usual cell
+  // corners. The glow right above it is far brighter than a metre aside.
+  TestWorld w;
+  SceneObject* cam = w->CreateObject("Camera");
+  cam->SetPosition({0, -6, 0});
+  cam->LookAt({0, 0, 0.001f});
+  cam->Add<Camera>()->background = {0, 0, 0, 1};
+  AddBox(w.engine(), "Ceiling", {0, 0.1f, 0}, {12, 0.2f, 12}, {0.7f, 0.7f, 0.7f, 1});
+  AddLamp(w.engine(), "Lamp", {1, -0.3f, 1}, 8);
+  Image img = Render(w.engine());
+  const float above = MeanLuma(img, Around(ToScreen(*cam, {1, 0, 1}), 2));
+  const float aside = MeanLuma(img, Around(ToScreen(*cam, {2, 0, 1}), 2));
+  EXPECT_GT(above, aside * 1.8f);
+}
+
 TEST_F(LightingTest, EveryLampAlongALongFloorShowsItsPool) {
   // One floor under six lamps: a wide surface takes more than the usual cap of lights.
   TestWorld w;

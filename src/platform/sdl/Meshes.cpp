@@ -194,10 +194,11 @@ MeshData RoundedBody(float yScale, float straight, int segments) {
 
 }  // namespace
 
-Divisions DivisionsFor(MeshShape shape, const Vec3& scale) {
+Divisions DivisionsFor(MeshShape shape, const Vec3& scale, float cellSize) {
+  cellSize = std::max(cellSize, 0.01f);
   auto cuts = [&](int axis) {
     // A hair under a whole number of cells does not add a cut.
-    float cells = std::abs(scale[axis]) / kLightCellSize - 0.05f;
+    float cells = std::abs(scale[axis]) / cellSize - 0.05f;
     return std::clamp(static_cast<int>(std::ceil(cells)), 1, kMaxDivisions);
   };
   switch (shape) {

@@ -44,12 +44,15 @@ struct Divisions {
   int segments = 0;
   bool operator==(const Divisions&) const = default;
 };
-inline constexpr float kLightCellSize = 2.0f;  // metres
-inline constexpr int kMaxDivisions = 24;       // per axis (a 24-cut face has 625 vertices)
+inline constexpr float kLightCellSize = 2.0f;      // metres
+inline constexpr float kNearLightCellSize = 0.5f;  // metres
+inline constexpr int kMaxDivisions = 24;           // per axis (a 24-cut face has 625 vertices)
 
 // The divisions for an object of `scale` (metres per unit of shape), at full detail. Round
 // shapes keep their rings; boxes, planes, ramps and cylinder walls are cut.
-Divisions DivisionsFor(MeshShape shape, const Vec3& scale);
+// A lamp right by a surface (a ceiling lamp) makes a pool smaller than a cell: those surfaces
+// are cut into `cellSize` cells instead (kNearLightCellSize).
+Divisions DivisionsFor(MeshShape shape, const Vec3& scale, float cellSize = kLightCellSize);
 // Segments around a round shape that spans `pixels` across on screen: fewer for small ones,
 // which look the same and cost the rasteriser far fewer triangles.
 int RoundSegmentsFor(float pixels);

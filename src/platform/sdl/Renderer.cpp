@@ -184,7 +184,16 @@ void Renderer::Gather(Engine& engine) {
   }
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const auto& a, const auto& b) { return a.second->depth < b.second->depth; });
-  for (Item& it : items_) Prepare(it);
+  for (Item& it : items_) {
+    Prepare(it);
+    // A lamp within a metre of a big surface lights a pool finer than its cells.
+    if (std::max({it.scale.x, it.scale.y, it.scale.z}) <= kLightCellSize) continue;
+    for (const LightItem& l : lights_)
+      if (std::abs(it.det) >= 1e-12f && NearestDistance(it, l.position) < kNearLightDistance) {
+        it.cuts = DivisionsFor(it.shape, it.scale, kNearLightCellSize);
+        break;
+      }
+  }
 }
 
 void Renderer::Prepare(Item& it) {

@@ -63,6 +63,8 @@ class Renderer {
   // (FLT_MAX) by default: with lighting per vertex, shading a pixel costs little more than the
   // depth-only pass over the walls and floors, which also costs start-up time for its shaders.
   float prepassMinRadius = FLT_MAX;
+  // Metres: a light this close to a mesh bigger than a light cell cuts the mesh finer.
+  static constexpr float kNearLightDistance = 1.0f;
 
  public:
   // One mesh to draw this frame.
