@@ -1,7 +1,6 @@
 // Navigation costs: the navmesh build of a house-sized level, and agents walking on it.
 //
-// The level: a 60 x 60 m yard, a 20 x 16 m house on it with outer and inner walls (door gaps),
-// furniture in every room and a fence with gates around the yard, about 300 boxes in all.
+// The level is the benchmark house of BenchHouse.h (about 300 boxes).
 #include <benchmark/benchmark.h>
 
 #include <DetourCommon.h>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchHouse.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/navigation/NavAgent.h"
@@ -21,73 +21,22 @@
 namespace hh {
 namespace {
 
+// The benchmark house as navmesh input: its walkable floors, its obstacles and its safe room.
 struct Level {
   NavBuildInput input;
   int boxes = 0;
-  void Box(std::vector<Vec3>& out, const Vec3& min, const Vec3& max) {
-    AppendBoxTriangles(Mat4(1.0f), (min + max) * 0.5f, max - min, out);
-    ++boxes;
-  }
-  void Floor(float x0, float z0, float x1, float z1, float top) {
-    Box(input.walkableTriangles, {x0, top - 0.2f, z0}, {x1, top, z1});
-  }
-  void Block(float x0, float z0, float x1, float z1, float height) {
-    Box(input.obstacleTriangles, {x0, 0, z0}, {x1, height, z1});
-  }
-  // A wall along X (at z) or Z (at x) from a to b with a 1.6 m door centred at `door`.
-  void WallX(float z, float a, float b, float door) {
-    Block(a, z - 0.1f, door - 0.8f, z + 0.1f, 2.8f);
-    Block(door + 0.8f, z - 0.1f, b, z + 0.1f, 2.8f);
-  }
-  void WallZ(float x, float a, float b, float door) {
-    Block(x - 0.1f, a, x + 0.1f, door - 0.8f, 2.8f);
-    Block(x - 0.1f, door + 0.8f, x + 0.1f, b, 2.8f);
-  }
 };
 
 Level HouseLevel() {
+  const bench::House h = bench::BuildHouse();
   Level l;
-  l.Floor(-30, -30, 30, 30, 0);   // the yard
-  l.Floor(-10, -8, 10, 8, 0.1f);  // the house, one step up
-  l.input.areas.push_back({{-9.5f, -1, 4}, {-5.5f, 2, 7.5f}, kNavAreaSafe});  // the hiding room
-  // Outer walls and a 4 x 2 grid of rooms, every wall with a door.
-  l.WallX(-8, -10, 10, -2.5f);
-  l.WallX(8, -10, 10, 3);
-  l.WallZ(-10, -8, 8, -4);
-  l.WallZ(10, -8, 8, 4);
-  l.WallX(0, -10, 10, -7);
-  for (float x : {-5.0f, 0.0f, 5.0f}) {
-    l.WallZ(x, -8, 0, -4);
-    l.WallZ(x, 0, 8, 4);
+  for (const auto& b : h.boxes) {
+    auto& out = b.nav == NavUse::Walkable ? l.input.walkableTriangles : l.input.obstacleTriangles;
+    AppendBoxTriangles(Mat4(1.0f), b.centre, b.size, out);
+    ++l.boxes;
   }
-  // Furniture against the side walls of each of the eight rooms, clear of the doors, which
-  // are all in the middle of a room's side (z) or at least 1.2 m from its side walls (x).
-  Random rng;
-  rng.Seed(7);
-  for (int rx = 0; rx < 4; ++rx)
-    for (int rz = 0; rz < 2; ++rz) {
-      const float x0 = -10 + rx * 5.0f, z0 = -8 + rz * 8.0f, zMid = z0 + 4;
-      for (int i = 0; i < 8; ++i) {
-        const float w = rng.Range(0.3f, 0.7f), d = rng.Range(0.4f, 1.0f);
-        const float x = (i & 1) ? x0 + 0.2f : x0 + 4.8f - w;
-        float z = rng.Range(z0 + 0.3f, z0 + 8 - 0.3f - d);
-        if (z + d > zMid - 1.4f && z < zMid + 1.4f) z = (i & 2) ? zMid + 1.4f : zMid - 1.4f - d;
-        l.Block(x, z, x + w, z + d, rng.Range(0.4f, 2.0f));
-      }
-    }
-  // Yard: sheds, trees, a fence with two gates.
-  for (int i = 0; i < 110; ++i) {
-    const float x = rng.Range(-28.0f, 26.0f), z = rng.Range(-28.0f, 26.0f);
-    if (x > -13 && x < 12 && z > -11 && z < 10) continue;
-    l.Block(x, z, x + rng.Range(0.5f, 2.5f), z + rng.Range(0.5f, 2.5f), 2.5f);
-  }
-  for (float t = -29; t < 29; t += 2) {
-    if (t > -3 && t < 1) continue;  // gates
-    l.Block(t, -29.5f, t + 1.9f, -29.3f, 1.5f);
-    l.Block(t, 29.3f, t + 1.9f, 29.5f, 1.5f);
-    l.Block(-29.5f, t, -29.3f, t + 1.9f, 1.5f);
-    l.Block(29.3f, t, 29.5f, t + 1.9f, 1.5f);
-  }
+  const Vec3 half = h.safeRoom.size * 0.5f;
+  l.input.areas.push_back({h.safeRoom.centre - half, h.safeRoom.centre + half, kNavAreaSafe});
   return l;
 }
 
