@@ -1,5 +1,6 @@
 // hollowhouse: the game. Without --headless it opens the window; with it, it runs a scene
-// without one (tests, benchmarks, screenshots); --validate-scenes checks the game's data.
+// without one (tests, benchmarks, screenshots); --validate-scenes checks the game's data and
+// --list-schema prints what a scene can attach to an object.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 3));
   app.add_option("--input", o.inputFile, "Timed inputs to feed (JSON)");
   app.add_flag("--validate-scenes", o.validate, "Check every scene and template, then exit");
+  bool listSchema = false;
+  app.add_flag("--list-schema", listSchema,
+               "Print every component and script a scene can use, with its fields, as JSON");
   app.add_option("--screenshot", o.screenshot, "Render and write a PNG after --frames frames");
   app.add_option("--bench-frames", o.benchFrames, "Print the median frame time over N frames");
   app.add_option("--fps", o.fps, "Frame-rate cap of the window")->check(CLI::Range(10, 240));
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   o.seeded = seed->count() > 0;
 
+  if (listSchema) return hh::ListSchema(std::cout);
   if (o.validate) return hh::ValidateScenes(o, std::cout);
   const bool wantsPicture = !o.screenshot.empty() || o.benchFrames > 0;
   if (o.headless && !wantsPicture) return hh::RunHeadless(o, std::cout);

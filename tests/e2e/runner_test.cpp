@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/ScriptRegistry.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
@@ -124,6 +126,47 @@ TEST_F(Runner, UnknownSceneAndBadOptionsExitNonZero) {
       Game({"--headless", "--input", dir + "/none.json", "--frames", "1", "--data-dir", dir});
   EXPECT_NE(badInput.exitCode, 0);
   EXPECT_TRUE(badInput.Has("none.json")) << badInput.out;
+}
+
+// The schema names every engine component and every script of the game, each field with its type
+// and default, enums with their names: what the level builder and a scene author write.
+TEST_F(Runner, ListSchemaPrintsEveryComponentAndScriptAsJson) {
+  const GameRun r = Game({"--list-schema"});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  const auto schema = nlohmann::json::parse(r.out, nullptr, false);
+  ASSERT_TRUE(schema.is_object()) << r.out.substr(0, 400);
+  std::map<std::string, nlohmann::json> components, scripts;
+  for (auto& c : schema["components"]) components[c["name"]] = c;
+  for (auto& s : schema["scripts"]) scripts[s["name"]] = s;
+  for (const char* key : {"collider", "rigidbody", "mover", "agent", "navArea", "animator", "audio",
+                          "camera", "light", "mesh", "text3d", "ui", "canvas"})
+    EXPECT_TRUE(components.count(key)) << key;
+  EXPECT_EQ(components.size(), 13u);
+  for (const char* script : {"Door", "SaveLoadG", "HumanPa", "FirstPersonController"})
+    EXPECT_TRUE(scripts.count(script)) << script;
+  // Every registered script of the program, each field with a name, a type and a default.
+  for (auto& [name, t] : ScriptRegistry::Global().types())
+    if (!scripts.count(name)) ADD_FAILURE() << "missing script " << name;
+  for (auto* list : {&components, &scripts})
+    for (auto& [name, entry] : *list)
+      for (auto& f : entry["fields"]) {
+        EXPECT_TRUE(f["name"].is_string()) << name;
+        EXPECT_TRUE(f["type"].is_string()) << name;
+        EXPECT_TRUE(f.contains("default")) << name;
+      }
+  auto field = [&](const std::string& component, const std::string& name) {
+    for (auto& f : components[component]["fields"])
+      if (f["name"] == name) return f;
+    return nlohmann::json();
+  };
+  EXPECT_EQ(field("collider", "shape")["type"], "enum");
+  EXPECT_EQ(field("collider", "shape")["values"],
+            nlohmann::json({"box", "sphere", "capsule", "mesh"}));
+  EXPECT_EQ(field("collider", "shape")["default"], "box");
+  EXPECT_EQ(field("collider", "size")["positive"], true);
+  EXPECT_EQ(field("light", "range")["default"], 10.0);
+  EXPECT_EQ(field("mover", "height")["default"].get<float>(), 1.8f);
+  EXPECT_EQ(field("camera", "cullingMask")["default"].size(), 32u);
 }
 
 TEST_F(Runner, ModeOptionSetsTheDifficultyBeforeTheFirstScene) {

@@ -8,6 +8,7 @@
 #include "core/VariblesGlobal.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
+#include "platform/ScriptRegistry.h"
 
 namespace hh {
 
@@ -83,6 +84,11 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
     if (engine->device().quitRequested) break;
   }
   out << Summary(*engine);
+  return 0;
+}
+
+int ListSchema(std::ostream& out) {
+  out << ScriptRegistry::Global().Schema().dump(2) << "\n";
   return 0;
 }
 
