@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/runner/OptionChecks.h"
 #include "app/runner/Runner.h"
 #include "platform/Engine.h"
 
@@ -16,11 +17,13 @@ int main(int argc, char** argv) {
   CLI::App app{"Hollow House: a first-person escape game"};
   app.add_flag("--headless", o.headless, "Run without a window");
   app.add_option("--scene", o.scene, "Scene name, or a path to a scene .json (default: the first)");
-  app.add_option("--frames", o.frames, "Frames to run (headless and screenshots)");
+  app.add_option("--frames", o.frames, "Frames to run (headless and screenshots)")
+      ->check(hh::WholeNumberCheck(true));
   app.add_option("--dt", o.dt, "Fixed frame time in seconds (headless)")
-      ->check(CLI::PositiveNumber);
+      ->check(hh::FrameTimeCheck());
   auto* seed =
-      app.add_option("--seed", o.seed, "Seed of the random generators (same seed, same run)");
+      app.add_option("--seed", o.seed, "Seed of the random generators (same seed, same run)")
+          ->check(hh::WholeNumberCheck(false));
   app.add_option("--language", o.language, "Device language, e.g. English, Russian, Japanese");
   app.add_option("--data-dir", o.dataDir, "Folder of the save file and preferences");
   app.add_option("--assets", o.assetsDir, "Assets folder (default: the one of the build)");

@@ -2,16 +2,17 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/GameScript.h"
+#include "platform/JsonRead.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UI.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavMeshBuild.h"
 #include "platform/navigation/NavWorld.h"
 #include "platform/physics/PhysicsComponents.h"
 
@@ -139,20 +140,7 @@ bool SceneLoader::TemplateExists(const std::string& path) const {
 }
 
 bool SceneLoader::ReadJsonFile(const std::string& path, json& out, std::string& error) const {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot open";
-    return false;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    out = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
-    error = path + ": broken JSON: " + e.what();
-    return false;
-  }
-  return true;
+  return hh::ReadJsonFile(path, out, error);
 }
 
 const json* SceneLoader::TemplateJson(const std::string& path, std::string& error) {
@@ -195,6 +183,7 @@ bool SceneLoader::BuildScene(const json& scene, const std::string& file,
   for (auto& o : scene["objects"])
     if (!BuildObject(o, nullptr, ctx, 0)) break;
   if (ctx.error.empty()) ResolveDeferred(ctx);
+  if (ctx.error.empty()) CheckNavShapes(ctx);
   if (!ctx.error.empty()) {
     error = ctx.error;
     out.clear();
@@ -371,6 +360,49 @@ bool SceneLoader::ApplyScripts(SceneObject& obj, const json& scripts, Ctx& ctx) 
       if (!it->is_object())
         return ctx.Fail(on, "scripts." + type + ".fields", "expected an object");
       if (!ApplyFields(*raw, *t, *it, "scripts." + type + ".fields.", ctx)) return false;
+    }
+  }
+  return true;
+}
+
+// The shapes the navmesh is built from, checked before Recast ever sees them: every corner
+// finite and near the origin, every walkable shape with floor area, and all of them together
+// within the navmesh's cell budget. The first object that breaks a rule is named.
+bool SceneLoader::CheckNavShapes(Ctx& ctx) {
+  const NavBuildSettings settings;
+  Vec3 lo(INFINITY), hi(-INFINITY);
+  std::vector<Vec3> corners;
+  for (auto& o : *ctx.out) {
+    if (!o->isStatic || !o->activeInHierarchy()) continue;
+    for (auto& comp : o->components()) {
+      auto* col = dynamic_cast<const Collider*>(comp.get());
+      if (!col || !col->enabled() || col->nav == NavUse::None) continue;
+      corners.clear();
+      AppendColliderTriangles(*col, corners);
+      if (corners.empty()) continue;
+      Vec3 a(INFINITY), b(-INFINITY);
+      for (const Vec3& v : corners) {
+        a = glm::min(a, v);
+        b = glm::max(b, v);
+      }
+      const std::string key = "components.collider";
+      for (int k = 0; k < 3; ++k)
+        if (!(std::fabs(a[k]) <= kNavWorldLimit && std::fabs(b[k]) <= kNavWorldLimit))
+          return ctx.Fail(o->name(), key,
+                          "a navmesh shape more than " +
+                              std::to_string(static_cast<int>(kNavWorldLimit)) +
+                              " m from the origin");
+      if (col->nav == NavUse::Walkable && (b.x - a.x < 1e-4f || b.z - a.z < 1e-4f))
+        return ctx.Fail(o->name(), key,
+                        "a walkable shape without floor area (check its size, its triangles and "
+                        "the object's scale)");
+      lo = glm::min(lo, a);
+      hi = glm::max(hi, b);
+      const Vec3 extent = hi - lo;
+      if (double(extent.x / settings.cellSize) * double(extent.z / settings.cellSize) >
+              kNavMaxCells ||
+          extent.y / settings.cellHeight > kNavMaxHeightCells)
+        return ctx.Fail(o->name(), key, NavBoundsProblem(lo, hi, settings));
     }
   }
   return true;

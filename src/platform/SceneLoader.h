@@ -57,6 +57,7 @@ class SceneLoader {
   bool ApplyFields(Component& target, const ScriptType& type, const nlohmann::json& values,
                    const std::string& keyPrefix, Ctx& ctx);
   bool ResolveDeferred(Ctx& ctx);
+  bool CheckNavShapes(Ctx& ctx);
 
   Engine& engine_;
   std::map<std::string, nlohmann::json> templateCache_;
