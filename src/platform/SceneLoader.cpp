@@ -373,7 +373,7 @@ bool SceneLoader::CheckNavShapes(Ctx& ctx) {
   Vec3 lo(INFINITY), hi(-INFINITY);
   std::vector<Vec3> corners;
   for (auto& o : *ctx.out) {
-    if (!o->isStatic || !o->activeInHierarchy()) continue;
+    if (!o->isStatic || !ActiveInTree(*o)) continue;
     for (auto& comp : o->components()) {
       auto* col = dynamic_cast<const Collider*>(comp.get());
       if (!col || !col->enabled() || col->nav == NavUse::None) continue;

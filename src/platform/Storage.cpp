@@ -105,8 +105,10 @@ std::string JsonFileStore::PathOf(const std::string& rootName) const {
 }
 
 bool JsonFileStore::Exists(const std::string& rootName) const {
+  // Whatever is there counts, a FIFO or a link too: reading it then fails like broken JSON, and
+  // the file is left alone until a save keeps it aside.
   std::error_code ec;
-  return fs::is_regular_file(PathOf(rootName), ec);
+  return fs::symlink_status(PathOf(rootName), ec).type() != fs::file_type::not_found && !ec;
 }
 
 JsonFileStore::Writer JsonFileStore::OpenWriter(const std::string& rootName) const {

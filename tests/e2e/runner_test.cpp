@@ -169,6 +169,48 @@ TEST_F(Runner, ListSchemaPrintsEveryComponentAndScriptAsJson) {
   EXPECT_EQ(field("camera", "cullingMask")["default"].size(), 32u);
 }
 
+// Numbers that do not fit an option are refused, never clamped or wrapped.
+TEST_F(Runner, OptionValuesThatDoNotFitAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--dt", "nan"},
+      {"--dt", "inf"},
+      {"--dt", "1e400"},
+      {"--dt", "0"},
+      {"--dt", "-0.1"},
+      {"--dt", "5"},
+      {"--seed", "99999999999999999999"},
+      {"--seed", "-1"},
+      {"--seed", "12abc"},
+      {"--frames", "99999999999999999999"},
+  };
+  for (auto [option, value] : cases) {
+    const GameRun r = Game({"--headless", "--scene", "playground", "--frames", "1", "--data-dir",
+                            dir + "/data", option, value});
+    EXPECT_NE(r.exitCode, 0) << option << " " << value << "\n" << r.out;
+    EXPECT_FALSE(r.Has("summary:")) << option << " " << value << "\n" << r.out;
+    EXPECT_TRUE(r.Has(value)) << option << " " << value << "\n" << r.out;
+  }
+  const GameRun fine = Game({"--headless", "--scene", "playground", "--frames", "2", "--data-dir",
+                             dir + "/data", "--dt", "0.02", "--seed", "18446744073709551615"});
+  EXPECT_EQ(fine.exitCode, 0) << fine.out;
+  EXPECT_TRUE(fine.Has("0.04 s")) << fine.out;
+}
+
+// A save file nested 100,000 deep: the game starts and plays, and the file stays as it was.
+TEST_F(Runner, DeepSaveFileDoesNotStopTheGame) {
+  const std::string save = dir + "/data/progress/save.txt.json";
+  fs::create_directories(fs::path(save).parent_path());
+  const std::string deep =
+      "{\"Sensitivity\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  std::ofstream(save) << deep;
+  const GameRun r = Game(Playground("1"));
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(r.Has("summary: scene playground")) << r.out;
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(save, text));
+  EXPECT_EQ(text, deep);
+}
+
 TEST_F(Runner, ModeOptionSetsTheDifficultyBeforeTheFirstScene) {
   auto args = Playground("1");
   args.insert(args.end(), {"--mode", "2"});

@@ -74,8 +74,14 @@ void AppendColliderTriangles(const Collider& collider, std::vector<Vec3>& out) {
   }
 }
 
+bool ActiveInTree(const SceneObject& obj) {
+  for (const SceneObject* o = &obj; o; o = o->parent())
+    if (!o->activeSelf()) return false;
+  return true;
+}
+
 void AppendNavInput(const SceneObject& obj, NavBuildInput& input) {
-  if (!obj.activeInHierarchy()) return;
+  if (!ActiveInTree(obj)) return;
   for (const auto& c : obj.components()) {
     if (auto* col = dynamic_cast<const Collider*>(c.get())) {
       if (!obj.isStatic || !col->enabled() || col->nav == NavUse::None) continue;
