@@ -3,8 +3,10 @@
 // "Dver" and "Dver2" (groups 3 and 4) are pushed in the way the player faces with a crash.
 // A freed panel disappears 2 s later. The groups count apart, in any order of screws.
 //
-// A panel that is already gone when its group's fourth (or a later) screw comes out is simply
-// not there to free: the screw goes as usual and nothing else happens.
+// A house has two lids of the same name: a lid group frees the nearest lid that is not already
+// falling, so the second lid opens too and the screws never drop the other group's lid. A panel
+// that is already gone (or falling) when its group's fourth or a later screw comes out is not
+// there to free: the screw goes as usual and nothing else happens.
 #include "core/VariblesGlobal.h"
 #include "interactables/ToolFixture.h"
 #include "platform/Engine.h"
@@ -19,18 +21,20 @@ struct ScrewGroup {
   int* removed;       // screws of this group taken out so far (VariblesGlobal)
   const char* panel;  // the scene object the fourth screw frees
   bool pushed;        // pushed in the player's facing direction with a crash, or just dropped
+  bool sharedName;    // several panels carry the name: the nearest loose one is meant
 };
 
 constexpr int kScrewsPerPanel = 4;
-constexpr float kPanelPush = 100.0f;      // newtons, for one physics step
-constexpr float kPanelLifetime = 2.0f;    // seconds from freeing to removal
+constexpr float kPanelPush = 100.0f;    // newtons, for one physics step
+constexpr float kPanelLifetime = 2.0f;  // seconds from freeing to removal
 using V = VariblesGlobal;
 
 // clang-format off
-const ScrewGroup kGroup1 = {&V::Wrench,  "Krishka", false};
-const ScrewGroup kGroup2 = {&V::Wrench2, "Krishka", false};
-const ScrewGroup kGroup3 = {&V::Wrench3, "Dver",    true};
-const ScrewGroup kGroup4 = {&V::Wrench4, "Dver2",   true};
+//                         counter     panel      pushed  shared name
+const ScrewGroup kGroup1 = {&V::Wrench,  "Krishka", false,  true};
+const ScrewGroup kGroup2 = {&V::Wrench2, "Krishka", false,  true};
+const ScrewGroup kGroup3 = {&V::Wrench3, "Dver",    true,   false};
+const ScrewGroup kGroup4 = {&V::Wrench4, "Dver2",   true,   false};
 // clang-format on
 
 }  // namespace
@@ -41,20 +45,38 @@ class Screw : public ToolFixture {
 
   void TakeObject() override {
     if (++*group_.removed >= kScrewsPerPanel)
-      if (SceneObject* panel = Find(group_.panel)) Free(*panel);
+      if (SceneObject* panel = LoosePanel()) Free(*panel);
     Destroy(&self());
   }
 
  private:
+  static bool Falling(const SceneObject& panel) { return panel.Get<RigidBody>() != nullptr; }
+
+  // The panel this screw holds: the nearest active one of the group's name that is not falling.
+  SceneObject* LoosePanel() const {
+    if (!group_.sharedName) {
+      SceneObject* panel = Find(group_.panel);
+      return panel && !Falling(*panel) ? panel : nullptr;
+    }
+    SceneObject* best = nullptr;
+    float bestDistance = 0;
+    for (SceneObject* o : engine().AllObjects()) {
+      if (o->name() != group_.panel || o->destroyed() || o->destroyPending() ||
+          !o->activeInHierarchy() || Falling(*o))
+        continue;
+      const float d = Distance(o->position(), self().position());
+      if (!best || d < bestDistance) best = o, bestDistance = d;
+    }
+    return best;
+  }
+
   void Free(SceneObject& panel) {
-    // A panel that is already falling (the other lid group found the same lid) keeps its body.
-    RigidBody* body = panel.Get<RigidBody>();
-    if (!body) body = panel.Add<RigidBody>();
+    auto* body = panel.Add<RigidBody>();
     if (group_.pushed) {
       if (SceneObject* p = tap.player()) body->AddForce(p->forward() * kPanelPush);
       Instantiate("sound/SoundDoorCrash");
     }
-    if (!panel.Get<hh::Destroy>()) panel.Add<hh::Destroy>()->DestroyTimer = kPanelLifetime;
+    panel.Add<hh::Destroy>()->DestroyTimer = kPanelLifetime;
   }
 
   const ScrewGroup& group_;

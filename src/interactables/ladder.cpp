@@ -9,7 +9,7 @@ namespace hh {
 
 class ladder : public GameScript {
  public:
-  static constexpr float kReach = 5.0f;      // metres
+  static constexpr float kReach = 5.0f;       // metres
   static constexpr float kUpperLevel = 3.0f;  // world y at which the player counts as up
 
   Vec3 CameraLadderDefaultPos{0};  // where the climbing view starts, world

@@ -16,10 +16,10 @@ class warbench : public GameScript {
   static constexpr float kHiddenDepth = 100.0f;  // metres below its place
   static constexpr int kPartsNeeded = 2;
 
-  ObjectRef gm_pistol;    // "gm_Pistol"
-  Vec3 PosPistol{0};      // its place on the bench, world
-  int State = 0;          // 1 once the gun has been assembled
-  TapToTake tap{*this};   // reach 3 m, window on
+  ObjectRef gm_pistol;   // "gm_Pistol"
+  Vec3 PosPistol{0};     // its place on the bench, world
+  int State = 0;         // 1 once the gun has been assembled
+  TapToTake tap{*this};  // reach 3 m, window on
 
   void OnFirstFrame() override {
     tap.FindPlayer();
