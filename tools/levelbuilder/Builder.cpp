@@ -179,7 +179,17 @@ json Scene::ToJson() const {
 }
 
 std::vector<Scene> AllScenes() {
-  return {BuildPlayground(), BuildGameplay()};
+  return {
+      BuildPlayground(),
+      BuildGameplay(),
+  };
+}
+
+std::vector<Scene> BenchScenes() {
+  return {
+      BuildBenchHouse(),
+      BuildRenderHouse(),
+  };
 }
 
 }  // namespace lb
