@@ -158,7 +158,8 @@ const AdFailureRule* AdSimulation::Attempt(const std::string& network,
 }
 
 void AdSimulation::Begin(FullScreenAd ad) {
-  Log(fmt::format("ads: {} shows {} {} ({:.1f} s)", ad.network, ad.format, ad.unit, ad.length));
+  Log(fmt::format("ads: [{:.2f} s] {} shows {} {} ({:.1f} s long)", clock_, ad.network, ad.format,
+                  ad.unit, ad.length));
   shown_ = std::move(ad);
 }
 
@@ -167,7 +168,8 @@ void AdSimulation::CloseShown() {
   FullScreenAd ad = std::move(*shown_);
   shown_.reset();
   const bool watched = ad.elapsed + 1e-6f >= ad.length;
-  Log(fmt::format("ads: {} {} closed after {:.1f} s", ad.network, ad.format, ad.elapsed));
+  Log(fmt::format("ads: [{:.2f} s] {} {} closed after {:.1f} s", clock_, ad.network, ad.format,
+                  ad.elapsed));
   if (ad.onClosed) ad.onClosed(watched);
 }
 

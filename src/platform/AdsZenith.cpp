@@ -184,9 +184,10 @@ void ZenithSdk::CreateView(const char* format, ZenithViewEvents& events, const s
       return;
     }
     AdSimulation::AdView& view = sim_.View(unit);
+    const bool appears = view.wanted;  // shown before it had loaded
     view.loaded = true;
     ev->loaded.Fire(unit, info);
-    if (sim_.View(unit).onScreen()) ev->revenuePaid.Fire(unit, info);
+    if (appears) sim_.Post(0, [ev, unit, info] { ev->revenuePaid.Fire(unit, info); });
   });
 }
 
