@@ -6,6 +6,7 @@
 
 #include "app/runner/InputScript.h"
 #include "core/VariblesGlobal.h"
+#include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
 
@@ -21,7 +22,9 @@ std::unique_ptr<Engine> MakeEngine(const RunOptions& o) {
   c.screenWidth = o.width;
   c.screenHeight = o.height;
   if (o.mode >= 0) VariblesGlobal::GameMode = o.mode;
-  return std::make_unique<Engine>(c);
+  auto engine = std::make_unique<Engine>(c);
+  if (o.noAds) engine->ads().ForceOff();
+  return engine;
 }
 
 bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error) {
