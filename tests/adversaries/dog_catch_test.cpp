@@ -86,9 +86,9 @@ TEST(DogCatch, TheDarkDoorsLockChoosesBetweenRestartAndRespawn) {
     pw.PlacePlayer(caughtAt);
     ASSERT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kAfterStrike; }, 2), 0);
     ASSERT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kSearch; }, 5), 0);
-    const bool restartAsked =
-        std::any_of(pw.world().log.begin(), pw.world().log.end(),
-                    [](const std::string& line) { return line.find("game2") != std::string::npos; });
+    const bool restartAsked = std::any_of(
+        pw.world().log.begin(), pw.world().log.end(),
+        [](const std::string& line) { return line.find("game2") != std::string::npos; });
     EXPECT_EQ(restartAsked, c.locked) << "the load of \"game2\" is asked for";
     EXPECT_EQ(pw.FindAny("PanelLoad") != nullptr, c.locked);
     EXPECT_EQ(pw.engine().activeSceneName(), "pursuer_dog");

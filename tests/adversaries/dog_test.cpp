@@ -111,12 +111,12 @@ TEST(Dog, SightReachesTwelveMetresAllRoundAndTheModesAngleBeyond) {
     bool seen;
   };
   const Case cases[] = {
-      {1, 180, 30, true},  {2, 180, 45, true},  {1, 90, 51, false}, {3, 180, 30, false},
-      {3, 150, 20, false}, {3, 130, 20, true},  {3, 180, 11.5f, true}, {0, 0, 5, false},
+      {1, 180, 30, true},  {2, 180, 45, true}, {1, 90, 51, false},    {3, 180, 30, false},
+      {3, 150, 20, false}, {3, 130, 20, true}, {3, 180, 11.5f, true}, {0, 0, 5, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.angle << " degrees, "
-                                    << c.distance << " m");
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << ", " << c.angle << " degrees, " << c.distance << " m");
     PursuerWorld pw(kDog, c.mode);
     ASSERT_TRUE(pw.loaded());
     VariblesGlobal::PlayerHide = 1;

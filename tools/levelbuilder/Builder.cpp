@@ -179,7 +179,7 @@ json Scene::ToJson() const {
 }
 
 std::vector<Scene> AllScenes() {
-  return {BuildPlayground(), BuildGameplay()};
+  return {BuildPlayground(), BuildGameplay(), BuildBadEnd()};
 }
 
 }  // namespace lb

@@ -117,6 +117,7 @@ inline const RGB kRug{0.4, 0.14, 0.1};
 // Every scene the builder makes; one function per scene file in scenes/.
 Scene BuildPlayground();
 Scene BuildGameplay();
+Scene BuildBadEnd();
 std::vector<Scene> AllScenes();
 
 }  // namespace lb
