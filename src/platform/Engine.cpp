@@ -366,6 +366,7 @@ void Engine::Frame(float dt) {
   ForEachScript([](GameScript& s) {
     if (s.firstFrameDone_) return;
     s.firstFrameDone_ = true;
+    FindPartners(s);
     s.OnFirstFrame();
   });
   ForEachScript([](GameScript& s) {

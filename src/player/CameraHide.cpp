@@ -17,7 +17,6 @@ void SetCameraOn(const ObjectRef& cam, bool on) {
 }
 
 void CameraHide::OnFirstFrame() {
-  if (SceneObject* p = Find("FPSController")) Player = p->ref();
   if (!Cam)
     if (auto* c = self().GetInChildren<Camera>()) Cam = c->object().ref();
   SetCameraOn(Cam, false);
@@ -57,7 +56,8 @@ void CameraHide::HideMe() {
 HH_SCRIPT(CameraHide) {
   r.Field("Cam", &CameraHide::Cam);
   r.Field("CallGrandMA", &CameraHide::CallGrandMA);
-  r.Finds({"FPSController", "Canvas"});
+  r.Partner("FPSController", &CameraHide::Player);
+  r.Finds({"Canvas"});
   r.Templates({"UI/icoShowMe", "Sound/SoundCabinet"});
 }
 

@@ -1,13 +1,15 @@
 #include "player/HeldObjects.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace hh {
 
 namespace {
 
 // clang-format off
-const std::array<HeldObject, 21> kRows = {{
+constexpr std::array<HeldObject, 21> kRows = {{
   // name          hand model           pose      world model         put-back offset     used up
   {"KeyDark",      "FPS_keyDark",       "keypos", "gm_KeyDark",       {0, 0, 0},          UsedUpWhen::Never},
   {"KeyGreen",     "FPS_keyGreen",      "keypos", "gm_KeyGreen",      {0, 0, 0},          UsedUpWhen::Never},
@@ -32,13 +34,6 @@ const std::array<HeldObject, 21> kRows = {{
   {"Wood",         "FPS_wood",          "wood",   "gm_wood",          {0.2f, 0.24f, -1.5f}, UsedUpWhen::WoodSet},
 }};
 
-const std::array<const char*, 20> kHandModels = {
-  "FPS_keyDark", "FPS_keyGreen", "FPS_keyRed", "FPS_saw", "FPS_pistol", "FPS_crowbar", "FPS_axe",
-  "FPS_screwdriver", "FPS_knife", "FPS_wrench01", "FPS_kusachki", "FPS_wood", "FPS_tabcode",
-  "FPS_molotok", "FPS_wheel", "FPS_jerrycan", "FPS_keycar", "FPS_canoe_paddle", "FPS_map",
-  "FPS_meat",
-};
-
 const std::array<const char*, 4> kPoses = {"pistol", "keypos", "sawpos", "wood"};
 // clang-format on
 
@@ -55,7 +50,17 @@ const HeldObject* FindHeldObject(const std::string& selectName) {
 }
 
 std::span<const char* const> HandModelNames() {
-  return kHandModels;
+  // In table order, each once: both wheels share one hand model.
+  static const std::vector<const char*> names = [] {
+    std::vector<const char*> out;
+    for (const HeldObject& row : kRows) {
+      bool seen = false;
+      for (const char* n : out) seen = seen || std::string_view(n) == row.handModel;
+      if (!seen) out.push_back(row.handModel);
+    }
+    return out;
+  }();
+  return names;
 }
 
 std::span<const char* const> HandPoses() {

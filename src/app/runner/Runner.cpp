@@ -58,6 +58,7 @@ std::string Summary(Engine& engine) {
   s += fmt::format("  SelectObject: \"{}\"\n", V::SelectObject);
   s += fmt::format("  catches (Death): {}\n", V::Death);
   s += fmt::format("  GameMode: {}  Level: {}\n", V::GameMode, V::Level);
+  s += fmt::format("  game2_Final: {}\n", V::game2_Final);
   if (SceneObject* p = engine.FindAny("FPSController")) {
     const Vec3 pos = p->position();
     s += fmt::format("  player: ({:.2f}, {:.2f}, {:.2f})\n", pos.x, pos.y, pos.z);
