@@ -62,12 +62,9 @@ BadEndView::BadEndView(const std::array<LookPhase, kLookPhases>& phases) : phase
   for (int i = 0; i < kLookPhases; ++i) TimerLook[i] = phases[i].lasts;
 }
 
-void BadEndView::TakePlace(const char* lookTarget) {
+void BadEndView::TakePlace() {
   CamPos = self().position();
-  if (SceneObject* target = Find(lookTarget)) {
-    LookCamera1 = target->ref();
-    LookPos = target->position();
-  }
+  if (SceneObject* target = LookCamera1.get()) LookPos = target->position();
   Drag = self().Get<AudioSource>();
 }
 
@@ -106,7 +103,7 @@ void chapter1grandpa1::OnFirstFrame() {
     Destroy(&self());
     return;
   }
-  TakePlace("LookCamera2");
+  TakePlace();
 }
 
 void chapter1grandpa1::OnFrame() {
@@ -162,7 +159,7 @@ void chapter1granny1::OnFirstFrame() {
     Destroy(&self());
     return;
   }
-  TakePlace("LookCamera1");
+  TakePlace();
 }
 
 void chapter1granny1::OnFrame() {
@@ -203,13 +200,13 @@ void chapter1granny1::OnFrame() {
 }
 
 HH_SCRIPT(chapter1grandpa1) {
-  r.Finds({"LookCamera2"});
+  r.Partner("LookCamera2", static_cast<ObjectRef chapter1grandpa1::*>(&BadEndView::LookCamera1));
   r.Templates({"soundHuman/SoundGrannyLaught1", "sound/SoundDropMe", "soundHuman/SoundSvist",
                "soundHuman/SoundDogs", "sound/deadman"});
 }
 
 HH_SCRIPT(chapter1granny1) {
-  r.Finds({"LookCamera1"});
+  r.Partner("LookCamera1", static_cast<ObjectRef chapter1granny1::*>(&BadEndView::LookCamera1));
   r.Templates(
       {"sound/kickSound", "soundHuman/SoundGrannyLaught2", "sound/deadman", "UI/PanelDeath"});
 }

@@ -44,7 +44,7 @@ class BadEndView : public GameScript {
  protected:
   explicit BadEndView(const std::array<LookPhase, kLookPhases>& phases);
   // The first frame of the version that plays: anchor, look target and dragging sound.
-  void TakePlace(const char* lookTarget);
+  void TakePlace();
   // One tick of the phase clock, then the look target's move of the (possibly new) phase.
   // False once the clock has stopped.
   bool PhaseClock();

@@ -1,5 +1,6 @@
 #include "player/PanelDeath.h"
 
+#include "ads/AdManager.h"
 #include "core/VariblesGlobalText.h"
 #include "platform/Engine.h"
 #include "platform/ScriptRegistry.h"
@@ -8,22 +9,11 @@
 
 namespace hh {
 
-namespace {
-
-// The one place the death panel asks the ad manager for an interstitial on the way out. The ad
-// layer is not in the game yet; until it is, the way out goes on without an ad.
-void AskForInterstitial(Engine& /*engine*/) {}
-
-}  // namespace
-
 void PanelDeath::OnFirstFrame() {
   openedAt = time().time;
   if (SceneObject* label = Find("TextMainMenu"))
     if (auto* ui = label->Get<UIElement>()) ui->text = VariblesGlobalText::Text31;
-  if (SceneObject* button = Find("MainMenu")) {
-    bMainMenu = button->ref();
-    button->SetActive(false);
-  }
+  if (SceneObject* button = bMainMenu.get()) button->SetActive(false);
 }
 
 void PanelDeath::OnFrame() {
@@ -33,7 +23,8 @@ void PanelDeath::OnFrame() {
 }
 
 void PanelDeath::MainMenu() {
-  AskForInterstitial(engine());
+  // An interstitial on the way out; with no manager (or no ad) the way out goes on all the same.
+  if (AdManager::_Instance) AdManager::_Instance->ShowInterstitial();
   engine().LoadScene(kPlayScene);
 }
 
@@ -48,7 +39,8 @@ SceneObject* OpenDeathPanel(Engine& engine) {
 HH_SCRIPT(PanelDeath) {
   r.Field("TimerLeft", &PanelDeath::TimerLeft);
   r.Op("MainMenu", &PanelDeath::MainMenu);
-  r.Finds({"TextMainMenu", "MainMenu"});
+  r.Partner("MainMenu", &PanelDeath::bMainMenu);
+  r.Finds({"TextMainMenu"});
 }
 
 }  // namespace hh

@@ -19,7 +19,7 @@ class PanelDeath : public GameScript {
   static constexpr const char* kPlayScene = "gameplay";
 
   float TimerLeft = 5.0f;  // seconds before the button shows
-  ObjectRef bMainMenu;     // the button "MainMenu"
+  ObjectRef bMainMenu;     // the button "MainMenu" (a partner: found before the first frame)
   double openedAt = -1.0;  // game time of the panel's first frame, seconds (the runner reports it)
 
   void OnFirstFrame() override;
