@@ -29,7 +29,7 @@ struct SceneLoader::Ctx {
   struct Deferred {
     Component* target;
     const FieldInfo* field;
-    json value;
+    const json* value;  // in the document being built, which outlives the build
     std::string object;
     std::string key;
   };
@@ -312,7 +312,7 @@ bool SceneLoader::ApplyFields(Component& target, const ScriptType& type, const j
     if (it == values.end()) continue;
     const std::string key = keyPrefix + fi.name;
     if (fi.type == FieldType::Object) {
-      ctx.deferred.push_back({&target, &fi, *it, on, key});
+      ctx.deferred.push_back({&target, &fi, &*it, on, key});
       continue;
     }
     std::string err;
@@ -417,7 +417,7 @@ bool SceneLoader::ResolveDeferred(Ctx& ctx) {
   };
   for (auto& d : ctx.deferred) {
     std::string err;
-    if (!d.field->set(*d.target, d.value, err, resolve)) return ctx.Fail(d.object, d.key, err);
+    if (!d.field->set(*d.target, *d.value, err, resolve)) return ctx.Fail(d.object, d.key, err);
   }
   // Button calls, in the order the buttons were built.
   for (auto& o : *ctx.out)
