@@ -49,7 +49,8 @@ struct SceneLoader::Ctx {
 
 namespace {
 
-// Reads the members of one JSON object, refusing unknown keys and wrong types.
+// Reads an object's own keys (name, tag, layer, transform), refusing unknown keys and wrong
+// types. Components and scripts are read through the registry (ApplyFields).
 class Fields {
  public:
   Fields(const json& j, const std::string& object, const std::string& prefix, SceneLoader::Ctx& ctx)

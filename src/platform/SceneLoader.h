@@ -9,6 +9,11 @@
 //    "scripts": [{"type": "Door", "fields": {"Lock": true}}],
 //    "children": [OBJECT...],
 //    "template": "UI/infobox"}   // a copy of a template; the other keys override its root
+//
+// Components and scripts are read by one reader from their registry descriptions (fields,
+// enums, defaults: `hollowhouse --list-schema`). Values must fit: numbers within float or int
+// range, layers 0-31, shape sizes and radii above 0; a scene's navmesh shapes must be finite,
+// near the origin, with floor area, and together within the navmesh's cell budget.
 #pragma once
 
 #include <functional>
