@@ -10,6 +10,7 @@
 #include "movement_rig.h"
 #include "platform/Components.h"
 #include "player/CameraHide.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -90,8 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{3.9f, 1, 0, 0, false, true},   // the grandpa sees
                       ReachCase{3.9f, 0, 1, 0, false, true},   // the granny sees
                       ReachCase{3.9f, 1, 1, 0, false, true},
-                      ReachCase{3.9f, 0, 0, 1, true, false},     // the dog alone does not stop it
-                      ReachCase{4.1f, 1, 0, 0, false, false}));  // too far to be refused
+                      ReachCase{3.9f, 0, 0, 1, true, false},  // the dog alone does not stop it
+                      ReachCase{4.1f, 1, 0, 0, false, false}),
+    CaseNameFrom([](const ReachCase& c) {
+      return Words("at", c.metres, c.paSee ? "grandpa sees" : "", c.maSee ? "granny sees" : "",
+                   c.dogSee ? "dog sees" : "", c.paSee + c.maSee + c.dogSee ? "" : "unseen");
+    }));  // too far to be refused
 
 TEST(Hide, HidingSwitchesTheViewToTheCabinetCamera) {
   HideWorld h;
