@@ -63,8 +63,6 @@ void DogGrandpa::OnFirstFrame() {
   SceneObject* found[4] = {};
   for (int i = 0; i < 4; ++i)
     if ((found[i] = Find(markers[i]))) *points[i] = found[i]->position();
-  if (SceneObject* door = Find("doorKeyDark")) doorKeyDark = door->ref();
-  if (SceneObject* pa = Find("GrandPA")) GrandPA = pa->ref();
   FindPartners("CameraDogPA");
   if (navMeshAgent) navMeshAgent->speed = kTrailSpeed;
   if (SceneObject* pa = GrandPA.get()) PositionGo = pa->position();
@@ -72,7 +70,6 @@ void DogGrandpa::OnFirstFrame() {
   StoreCatchCamera();
   for (SceneObject* marker : found)
     if (marker) Destroy(marker);
-  if (SceneObject* meat = Find("gm_meat")) gm_meat = meat->ref();
   AngleSee = VariblesGlobal::GameMode == 2   ? 240.0f
              : VariblesGlobal::GameMode == 3 ? 140.0f
                                              : 210.0f;
@@ -175,8 +172,13 @@ void DogGrandpa::EndOfCatch() {
 }
 
 HH_SCRIPT(DogGrandpa) {
-  r.Finds({"FPSController", "CameraDogPA", "GrandPA", "gm_meat", "doorKeyDark", "DogPos0",
-           "DogPos1", "DogPos2", "DogPos3", "SpawnPoint", "IcoSkullText"});
+  r.Partner("GrandPA", &DogGrandpa::GrandPA);
+  r.Partner("gm_meat", &DogGrandpa::gm_meat);
+  r.Partner("doorKeyDark", &DogGrandpa::doorKeyDark);
+  // The player and the catch camera come with the shared machinery's first frame; the markers
+  // are read and removed there; the rest is looked up at the end of a catch.
+  r.Finds({"FPSController", "CameraDogPA", "DogPos0", "DogPos1", "DogPos2", "DogPos3", "SpawnPoint",
+           "IcoSkullText"});
   r.Templates({"sound/soundDogAttack", "sound/deadman"});
 }
 
