@@ -373,6 +373,7 @@ void Engine::Frame(float dt) {
   ForEachScript([](GameScript& s) {
     if (s.firstFrameDone_) return;
     s.firstFrameDone_ = true;
+    FindPartners(s);
     s.OnFirstFrame();
   });
   ForEachScript([](GameScript& s) {
