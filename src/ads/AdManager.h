@@ -23,6 +23,7 @@
 
 #include "platform/Ads.h"
 #include "platform/GameScript.h"
+#include "platform/Math.h"
 
 namespace hh {
 

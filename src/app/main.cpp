@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
   app.add_option("--width", o.width, "Window width in pixels");
   app.add_option("--height", o.height, "Window height in pixels");
+  app.add_flag("--no-ads", o.noAds, "No ads: nothing is loaded or shown");
   CLI11_PARSE(app, argc, argv);
   o.seeded = seed->count() > 0;
 

@@ -1,74 +1,67 @@
-// Ads: the types the two ad services share with the game's ad scripts.
+// AdServices: the two ad networks of the engine and the switch that turns every ad off.
 //
-// The game talks to two ad networks: the mediation SDK ("Zenith", AdsZenith.h) and a second
-// network ("Orbit Ads", AdsOrbit.h). Both are services of the engine; here they are simulated
-// (AdsSimulation.h), configured from the "ads" object of assets/settings.json, and a real SDK
-// would replace one behind the same operations and events.
+// Settings (assets/settings.json):
+//   "ads": false                 no ad is ever loaded or shown (also `--no-ads`)
+//   "adNetworks": {
+//     "zenith": {"sdkKey", "interstitialUnit", "rewardedUnit", "rewardedInterstitialUnit",
+//                "bannerUnit", "mrecUnit"},
+//     "orbit":  {"gameIdAndroid", "gameIdIOS", "interstitialAndroid", "interstitialIOS",
+//                "rewardedAndroid", "rewardedIOS", "startWithManager", "testMode"},
+//     "simulation": {...}        see AdsSimulation.h
+//   }
+// The key and the ids are read by the ad scripts; they are settings, never constants of the
+// code, and no log line of the services or the scripts ever holds the key or a game id.
+//
+// The engine calls Advance() first thing in every frame: the networks' events reach their
+// handlers there, on the game thread. While a full-screen ad is up the engine holds the game's
+// scaled time at 0 (as a phone pauses the game under an ad) and the client shows the ad's panel.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+
+#include "platform/AdsOrbit.h"
+#include "platform/AdsSimulation.h"
+#include "platform/AdsTypes.h"
+#include "platform/AdsZenith.h"
 
 namespace hh {
 
-// Screen places of the banner and the medium rectangle, by number (the mediation SDK's own).
-enum class AdPosition : int {
-  TopLeft = 0,
-  TopCenter = 1,
-  TopRight = 2,
-  Centered = 3,
-  CenterLeft = 4,
-  CenterRight = 5,
-  BottomLeft = 6,
-  BottomCenter = 7,
-  BottomRight = 8,
-};
-const char* AdPositionName(AdPosition p);
+class Settings;
 
-// Error codes of the mediation SDK; each has a printable name (ZenithErrorName).
-enum class ZenithErrorCode : int {
-  Unspecified,
-  NoFill,
-  AdLoadFailed,
-  AdDisplayFailed,
-  NetworkError,
-  NetworkTimeout,
-  NoNetwork,
-  FullscreenAdAlreadyShowing,
-  FullscreenAdNotReady,
-  InvalidAdUnitId,
-};
-const char* ZenithErrorName(ZenithErrorCode code);
+class AdServices {
+ public:
+  AdServices() : zenith_(sim_, enabled_), orbit_(sim_, enabled_) {}
+  AdServices(const AdServices&) = delete;
+  AdServices& operator=(const AdServices&) = delete;
 
-// What the SDK-ready event carries.
-struct ZenithSdkConfiguration {
-  bool isSuccessfullyInitialized = true;
-};
+  // Reads "ads" and "adNetworks.simulation"; a simulation object of a wrong shape is reported
+  // through the log and the defaults are kept.
+  void Configure(const Settings& settings, uint64_t seed);
+  // `--no-ads`: off whatever the settings say.
+  void ForceOff() {
+    forcedOff_ = true;
+    enabled_ = false;
+  }
+  bool enabled() const { return enabled_; }
 
-// The second network's error kinds and view outcomes, each with a printable name.
-enum class OrbitInitError : int { Unknown, InternalError, InvalidArgument, AdBlockerDetected };
-enum class OrbitLoadError : int {
-  Unknown,
-  Initialize_Failed,
-  Internal_Error,
-  Invalid_Argument,
-  No_Fill,
-  Timeout
+  // Real seconds of this frame: delivers the events that fell due.
+  void Advance(float realSeconds) { sim_.Advance(realSeconds); }
+  // A full-screen ad is up.
+  bool covering() const { return sim_.showing(); }
+
+  AdSimulation& sim() { return sim_; }
+  ZenithSdk& zenith() { return zenith_; }
+  OrbitAds& orbit() { return orbit_; }
+  void SetLog(std::function<void(const std::string&)> log) { sim_.log = std::move(log); }
+
+ private:
+  bool enabled_ = true;
+  bool forcedOff_ = false;
+  AdSimulation sim_;
+  ZenithSdk zenith_;
+  OrbitAds orbit_;
 };
-enum class OrbitShowError : int {
-  Unknown,
-  Not_Initialized,
-  Not_Ready,
-  Video_Player_Error,
-  Invalid_Argument,
-  No_Connection,
-  Already_Showing,
-  Internal_Error,
-  Timeout
-};
-enum class OrbitShowCompletion : int { Skipped, Completed, Unknown };
-const char* OrbitErrorName(OrbitInitError e);
-const char* OrbitErrorName(OrbitLoadError e);
-const char* OrbitErrorName(OrbitShowError e);
-const char* OrbitCompletionName(OrbitShowCompletion c);
 
 }  // namespace hh

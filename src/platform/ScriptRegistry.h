@@ -9,6 +9,12 @@
 // Field types: bool, int, float, std::string, Vec2, Vec3, Color, std::vector<std::string>, and
 // ObjectRef (written in a scene as the name of an object of the same scene or template).
 //
+// Scripts that differ only in data are rows of one table: one class with a `Row` type (whose
+// `script` is the registered name) and a constructor from a row; each row is a script type.
+//
+//   constexpr HandPickupRow kRows[] = {{"Axe", ...}, {"Saw", ...}};
+//   HH_SCRIPT_ROWS(HandPickup, kRows) { TapToTake::Describe(r); }  // `row` is the row at hand
+//
 // A partner is a scene object the script keeps by name, declared once:
 //
 //   r.Partner("FPSController", &IcoDown::Player);
@@ -168,6 +174,21 @@ class ScriptRegistry {
     types_[name] = std::move(t);
     return true;
   }
+  // One script type per row of `rows` (kept by address: a table with static storage), named
+  // `row.script` and made as T(row); `describe` runs once per row.
+  template <class T, class Rows>
+  bool AddRows(const Rows& rows, void (*describe)(ScriptBuilder<T>&, const typename T::Row&)) {
+    for (const typename T::Row& row : rows) {
+      ScriptType t;
+      t.name = row.script;
+      const typename T::Row* kept = &row;
+      t.make = [kept] { return std::make_unique<T>(*kept); };
+      ScriptBuilder<T> b(t);
+      describe(b, row);
+      types_[t.name] = std::move(t);
+    }
+    return true;
+  }
   const ScriptType* Find(const std::string& name) const;
   // A new script of that type with its type name set, or null for an unknown type.
   std::unique_ptr<GameScript> Make(const std::string& name) const;
@@ -248,3 +269,10 @@ ScriptBuilder<T>& ScriptBuilder<T>::Field(const std::string& name, V T::*member)
   [[maybe_unused]] static const bool hh_registered_##T =           \
       ::hh::ScriptRegistry::Global().Add<T>(#T, &hh_describe_##T); \
   static void hh_describe_##T([[maybe_unused]] ::hh::ScriptBuilder<T>& r)
+
+#define HH_SCRIPT_ROWS(T, rows)                                                   \
+  static void hh_describe_rows_##T(::hh::ScriptBuilder<T>& r, const T::Row& row); \
+  [[maybe_unused]] static const bool hh_registered_rows_##T =                     \
+      ::hh::ScriptRegistry::Global().AddRows<T>(rows, &hh_describe_rows_##T);     \
+  static void hh_describe_rows_##T([[maybe_unused]] ::hh::ScriptBuilder<T>& r,    \
+                                   [[maybe_unused]] const T::Row& row)

@@ -22,26 +22,21 @@ void CameraHide::OnFirstFrame() {
   SetCameraOn(Cam, false);
 }
 
-bool CameraHide::PlayerWithinReach() const {
-  SceneObject* p = Player.get();
-  return p && Distance(p->position(), self().position()) <= kReach;
-}
-
 void CameraHide::OnTapDown() {
-  if (!PlayerWithinReach()) return;
+  if (!tap.InReach()) return;
   if (VariblesGlobal::MaSee == 0 && VariblesGlobal::PaSee == 0)
-    clickTime = static_cast<float>(time().time);
+    tap.MarkPress();
   else
     ShowInfoBox(engine(), VariblesGlobalText::Text4);
 }
 
 void CameraHide::OnTapUp() {
-  if (static_cast<float>(time().time) - clickTime <= kTapSeconds && PlayerWithinReach()) HideMe();
+  if (tap.WithinWindow() && tap.InReach()) HideMe();
 }
 
 void CameraHide::HideMe() {
   if (CallGrandMA && engine().random().Range(0, 3) == 0)
-    if (SceneObject* p = Player.get()) HumanMa::PositionGo = p->position();
+    if (SceneObject* p = tap.player()) HumanMa::PositionGo = p->position();
 
   if (SceneObject* button = Instantiate("UI/icoShowMe")) {
     button->SetName("icoShowMe");
@@ -56,7 +51,7 @@ void CameraHide::HideMe() {
 HH_SCRIPT(CameraHide) {
   r.Field("Cam", &CameraHide::Cam);
   r.Field("CallGrandMA", &CameraHide::CallGrandMA);
-  r.Partner("FPSController", &CameraHide::Player);
+  TapToTake::Describe(r);
   r.Finds({"Canvas"});
   r.Templates({"UI/icoShowMe", "Sound/SoundCabinet"});
 }

@@ -9,6 +9,7 @@
 #include "core/VariblesGlobal.h"
 #include "interactables/PuzzleWorld.h"
 #include "platform/Components.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"AFifthDigitAfterTheMatch", "40712", "0712", true},
                       TypingCase{"ThreeDigits", "407", "407", false},
                       TypingCase{"TheCodeInsideALongerRun", "1234071", "4071", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CodeLockDoor, TheCodeDoorOpensOnlyAfterTheCode) {
   PuzzleWorld w;

@@ -12,6 +12,7 @@
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
 #include "platform/GameScript.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"wheel1", kWheels, ""}, {"wheel2", kPetrol, ""}, {"Axe", kPetrol, "Axe"}},
                 2,
                 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Car, TheMountedWheelsAppearOneByOneAndEachItemSoundsComplete) {
   EscapeWorld w("car_escape");

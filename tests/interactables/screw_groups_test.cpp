@@ -10,6 +10,7 @@
 #include "interactables/PuzzleWorld.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -70,11 +71,12 @@ TEST_P(ScrewGroups, ThreeScrewsOnlyVanishTheFourthFreesThePanelWhichGoesTwoSecon
   EXPECT_EQ(c.group <= 2 ? LidNear(w, c.panelX) : w.engine().FindAny(c.panel), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Groups, ScrewGroups,
-    ::testing::Values(GroupCase{1, "Krishka", -10, false}, GroupCase{2, "Krishka", -12, false},
-                      GroupCase{3, "Dver", -14, true}, GroupCase{4, "Dver2", -16, true}),
-    [](const auto& info) { return "Group" + std::to_string(info.param.group); });
+INSTANTIATE_TEST_SUITE_P(Groups, ScrewGroups,
+                         ::testing::Values(GroupCase{1, "Krishka", -10, false},
+                                           GroupCase{2, "Krishka", -12, false},
+                                           GroupCase{3, "Dver", -14, true},
+                                           GroupCase{4, "Dver2", -16, true}),
+                         CaseNameFrom([](const GroupCase& c) { return Words("Group", c.group); }));
 
 TEST(ScrewGroupsApart, ScrewsOfDifferentGroupsInAnyOrderCountOnlyForTheirOwnGroup) {
   PuzzleWorld w;

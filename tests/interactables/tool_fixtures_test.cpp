@@ -12,6 +12,7 @@
 #include "interactables/PuzzleWorld.h"
 #include "platform/Components.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -138,7 +139,7 @@ TEST_P(ToolFixtures, TheToolIsAskedForAtThePressNotAtTheRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ToolFixtures, ::testing::ValuesIn(kFixtures),
-                         [](const auto& info) { return std::string(info.param.object); });
+                         CaseNameFrom([](const FixtureCase& c) { return c.object; }));
 
 // ---------------------------------------------------------------------------------------------
 // Noise
@@ -289,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, RedCable,
                          ::testing::Values(CableCase{"game", 1, 0, 0, false},
                                            CableCase{"game2", 0, 1, 1, true},
                                            CableCase{"gameplay", 0, 0, 0, false}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         CaseNameFrom([](const CableCase& c) { return c.scene; }));
 
 }  // namespace
 }  // namespace hh::test

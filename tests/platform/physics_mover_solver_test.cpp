@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/internal/physics/MoverSolver.h"
 #include "platform/physics/ColliderShapes.h"
-#include "platform/physics/MoverSolver.h"
 #include "support/CaseNames.h"
 
 namespace hh {

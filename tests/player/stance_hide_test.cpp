@@ -2,6 +2,8 @@
 // the leave button and the granny's noise call.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "adversaries/HumanMa.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
@@ -224,6 +226,35 @@ TEST(HideNoise, ACabinetThatMayNotCallNeverCalls) {
     h.w.Step(1);
   }
   EXPECT_EQ(HumanMa::PositionGo, marker);
+}
+
+// The cabinet follows the shared tap rule: 18 frames of 1/60 s are 0.3 s, however long the scene
+// has run before the press (the time since start is a sum of binary fractions).
+TEST(HideTapWindow, AReleaseEighteenFramesAfterThePressHidesWhateverTheStartFrame) {
+  std::vector<int> refused;
+  for (int startFrame = 0; startFrame < 60; ++startFrame) {
+    HideWorld h;
+    h.StandAt(2.0f);
+    h.w.Step(startFrame);
+    h.hide->OnTapDown();
+    h.w.Step(18);
+    h.hide->OnTapUp();
+    if (!h.hidden()) refused.push_back(startFrame);
+  }
+  EXPECT_TRUE(refused.empty()) << refused.size() << " start frames refused, the first "
+                               << refused.front();
+}
+
+TEST(HideTapWindow, AReleaseNineteenFramesAfterThePressDoesNotHide) {
+  for (int startFrame : {0, 7, 59}) {
+    HideWorld h;
+    h.StandAt(2.0f);
+    h.w.Step(startFrame);
+    h.hide->OnTapDown();
+    h.w.Step(19);
+    h.hide->OnTapUp();
+    EXPECT_FALSE(h.hidden()) << "start frame " << startFrame;
+  }
 }
 
 }  // namespace

@@ -179,7 +179,18 @@ json Scene::ToJson() const {
 }
 
 std::vector<Scene> AllScenes() {
-  return {BuildPlayground(), BuildGameplay(), BuildBadEnd()};
+  return {
+      BuildPlayground(),
+      BuildGameplay(),
+      BuildBadEnd(),
+  };
+}
+
+std::vector<Scene> BenchScenes() {
+  return {
+      BuildBenchHouse(),
+      BuildRenderHouse(),
+  };
 }
 
 }  // namespace lb

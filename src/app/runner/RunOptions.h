@@ -26,6 +26,7 @@ struct RunOptions {
   int fps = 60;
   bool fullscreen = false;
   int width = 1280, height = 720;
+  bool noAds = false;  // no ad is loaded or shown, whatever the settings say
 };
 
 }  // namespace hh

@@ -7,6 +7,7 @@
 #include "app/runner/InputScript.h"
 #include "app/runner/SharedStateSetting.h"
 #include "core/VariblesGlobal.h"
+#include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
 #include "player/PanelDeath.h"
@@ -23,7 +24,9 @@ std::unique_ptr<Engine> MakeEngine(const RunOptions& o) {
   c.screenWidth = o.width;
   c.screenHeight = o.height;
   if (o.mode >= 0) VariblesGlobal::GameMode = o.mode;
-  return std::make_unique<Engine>(c);
+  auto engine = std::make_unique<Engine>(c);
+  if (o.noAds) engine->ads().ForceOff();
+  return engine;
 }
 
 bool ApplySharedStateSettings(const RunOptions& o, std::string& error) {
