@@ -24,7 +24,6 @@ class ActionCar : public GameScript {
   TapToTake tap{*this, {.reach = kReach}};
 
   void OnFirstFrame() override {
-    tap.FindPlayer();
     NormalCar1_FrontLeftWheel = Hidden("NormalCar1_FrontLeftWheel");
     NormalCar1_FrontRightWheel = Hidden("NormalCar1_FrontRightWheel");
     VariblesGlobal::carKoleso = 0;
@@ -81,7 +80,8 @@ class ActionCar : public GameScript {
 };
 
 HH_SCRIPT(ActionCar) {
-  r.Finds({TapToTake::kPlayerName, "NormalCar1_FrontLeftWheel", "NormalCar1_FrontRightWheel"});
+  TapToTake::Describe(r);
+  r.Finds({"NormalCar1_FrontLeftWheel", "NormalCar1_FrontRightWheel"});
   r.Templates({"Sound/SoundComplete", "UI/infobox", "UI/PanelLoad"});
 }
 }  // namespace hh

@@ -41,7 +41,6 @@ const GateRow& GateOf(std::string_view script) {
 }
 
 void ToolFixture::OnFirstFrame() {
-  tap.FindPlayer();
   Prepare();
 }
 

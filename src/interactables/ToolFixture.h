@@ -57,7 +57,7 @@ class ToolFixture : public GameScript {
 
   template <class T>
   static void Describe(ScriptBuilder<T>& r) {
-    r.Finds({TapToTake::kPlayerName});
+    TapToTake::Describe(r);
     r.Templates({"UI/infobox"});
   }
 
