@@ -13,7 +13,7 @@ class Wood : public ToolFixture {
   Wood() : ToolFixture(GateOf("Wood")) {}
   ObjectRef gm_wood;  // "gm_wood", hidden until sawn off
 
-  void Prepare() override {
+  void OnFirstFrame() override {
     if (SceneObject* w = gm_wood.get()) w->SetActive(false);
   }
   void TakeObject() override {
@@ -29,7 +29,7 @@ class ActionWood : public ToolFixture {
   ActionWood() : ToolFixture(GateOf("ActionWood")) {}
   ObjectRef set_wood;  // "set_wood", hidden until the board is laid
 
-  void Prepare() override {
+  void OnFirstFrame() override {
     if (SceneObject* s = set_wood.get()) s->SetActive(false);
   }
   void TakeObject() override {

@@ -10,7 +10,7 @@ class ladderBroken : public ToolFixture {
   ladderBroken() : ToolFixture(GateOf("ladderBroken")) {}
   ObjectRef set_ladderLong;  // "ladderLong811u82", hidden until the repair
 
-  void Prepare() override {
+  void OnFirstFrame() override {
     if (SceneObject* l = set_ladderLong.get()) l->SetActive(false);
   }
   void TakeObject() override {
