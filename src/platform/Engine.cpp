@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Ads.h"
 #include "platform/Components.h"
 #include "platform/GameScript.h"
 #include "platform/SceneLoader.h"
@@ -34,6 +35,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   physics_ = std::make_unique<PhysicsWorld>(*this);
   nav_ = std::make_unique<NavWorld>(*this);
   loader_ = std::make_unique<SceneLoader>(*this);
+  ads_ = std::make_unique<AdServices>();
+  ads_->SetLog([this](const std::string& line) { Log(line); });
+  ads_->Configure(settings_, config_.seeded ? config_.seed : clockRandom_.Range(0, 1 << 30));
   std::vector<std::string> build;
   nlohmann::json list;
   if (loader_->ReadJsonFile(config_.assetsDir + "/build.json", list, err) && list.is_array())
@@ -348,14 +352,18 @@ void Engine::ForEachScript(F&& f) {
   FreeDead();
 }
 
-void Engine::Frame(float dt) {
-  if (paused_) return;
+bool Engine::Update(float dt) {
+  if (paused_) return false;
+  frameOpen_ = true;
   dt = std::clamp(dt, 0.0f, time_.maximumDeltaTime);
   time_.unscaledDeltaTime = dt;
-  time_.deltaTime = dt * time_.timeScale;
-  time_.time += time_.deltaTime;
   time_.unscaledTime += dt;
   ++time_.frameCount;
+  // The ad networks' events arrive first. A full-screen ad holds the game's time while it is
+  // up, as a phone pauses the game under an ad.
+  ads_->Advance(dt);
+  time_.deltaTime = ads_->covering() ? 0.0f : dt * time_.timeScale;
+  time_.time += time_.deltaTime;
 
   // Taps and clicks may destroy objects at once; they are freed after the input pass.
   ++passDepth_;
@@ -366,6 +374,7 @@ void Engine::Frame(float dt) {
   ForEachScript([](GameScript& s) {
     if (s.firstFrameDone_) return;
     s.firstFrameDone_ = true;
+    FindPartners(s);
     s.OnFirstFrame();
   });
   ForEachScript([](GameScript& s) {
@@ -375,7 +384,12 @@ void Engine::Frame(float dt) {
   RunDelayed();
   nav_->Step(time_.deltaTime);
   audio_->Update(time_.unscaledTime);
-  if (onRender) onRender();
+  return true;
+}
+
+void Engine::EndFrame() {
+  if (!frameOpen_) return;
+  frameOpen_ = false;
   FinishDestroy();
   if (!requestedScene_.empty()) DoSceneLoad();
 }

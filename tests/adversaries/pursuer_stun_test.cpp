@@ -1,4 +1,4 @@
-// The stun of both pursuers: a "bullet" entering the trigger volume, its length, its restart,
+// The stun of the pursuers: a "bullet" entering the trigger volume, its length, its restart,
 // and its absence during a catch.
 #include "pursuer_world.h"
 
@@ -6,7 +6,7 @@ namespace hh::test {
 namespace {
 
 TEST(PursuerStun, ABulletStunsForTheOwnTimeAndASecondHitRestartsIt) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 1);
     ASSERT_TRUE(pw.loaded());
@@ -48,7 +48,7 @@ TEST(PursuerStun, ABulletStunsForTheOwnTimeAndASecondHitRestartsIt) {
 }
 
 TEST(PursuerStun, TheStunGunsProjectileFlyingInStuns) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 1);
     ASSERT_TRUE(pw.loaded());
@@ -65,11 +65,14 @@ TEST(PursuerStun, TheStunGunsProjectileFlyingInStuns) {
 }
 
 TEST(PursuerStun, NoStunDuringTheAttackOrAfterTheStrike) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 1);
     ASSERT_TRUE(pw.loaded());
     pw.Step();
+    // The dog's bite restarts the chapter while the dark door is locked: open it, so the player
+    // is carried off and the catch ends as the old people's does.
+    if (who == &kDog) pw.Script<Door>("doorKeyDark", "Door").Lock = false;
     HumanPursuer& p = pw.pursuer();
     pw.PlacePlayer(pw.body().position() + Vec3{0, 0, 1.5f});
     pw.Step();

@@ -121,6 +121,7 @@ Scene BuildPlayground();
 Scene BuildGameplay();
 Scene BuildBenchHouse();
 Scene BuildRenderHouse();
+Scene BuildBadEnd();
 std::vector<Scene> AllScenes();
 std::vector<Scene> BenchScenes();
 

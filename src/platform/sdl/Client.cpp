@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/Ads.h"
 #include "platform/Engine.h"
+#include "platform/sdl/AdPanel.h"
 #include "platform/sdl/ClientInput.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Png.h"
@@ -80,6 +82,9 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   gl::ClientInput input;
   window->SetInput(&input);
   window->Attach(engine);
+  // A player closes a shown ad with its close button; scripted runs have no player.
+  engine.ads().sim().autoClose = scripted;
+  gl::AdPanelInput adInput;
   // Scripted runs have no vsync to pace them: without a finish the driver queues frame after
   // frame and its memory grows.
   window->finishForTiming = scripted;
@@ -112,7 +117,11 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     while (haveEvent) {
       window->HandleEvent(e);
       if (e.type == SDL_QUIT) running = false;
-      input.Handle(e, engine.input());
+      int ww, wh, pw, ph;
+      window->WindowSize(ww, wh);
+      window->PixelSize(pw, ph);
+      adInput.SetScreen(ww, wh, pw, ph);
+      if (!adInput.HandleEvent(e, engine)) input.Handle(e, engine.input());
       Focus f = scripted ? Focus::None : FocusChange(e);
       if (f == Focus::Lost && !paused) {
         paused = true;
@@ -131,8 +140,11 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     auto now = Clock::now();
     float dt = fixedDt > 0 ? fixedDt : static_cast<float>(Ms(now - last) / 1000.0);
     last = now;
+    // The client owns the frame: the engine's update, the drawing, then the end of the frame
+    // (deferred destruction and a requested scene load, so what was drawn still existed).
     auto simStart = Clock::now();
-    engine.Frame(dt);
+    if (engine.Update(dt)) window->Render(engine);
+    engine.EndFrame();
     double frameMs = Ms(Clock::now() - simStart);
     ++frame;
 

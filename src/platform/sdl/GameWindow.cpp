@@ -9,6 +9,7 @@
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "platform/sdl/AdPanel.h"
 #include "platform/sdl/ClientInput.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/UIOverlay.h"
@@ -93,12 +94,10 @@ GameWindow::~GameWindow() {
 void GameWindow::Attach(Engine& engine) {
   Detach();
   attached_ = &engine;
-  engine.onRender = [this, &engine] { Render(engine); };
   UpdateScreenSize(engine);
 }
 
 void GameWindow::Detach() {
-  if (attached_) attached_->onRender = nullptr;
   attached_ = nullptr;
 }
 
@@ -185,6 +184,8 @@ void GameWindow::Render(Engine& engine) {
                static_cast<float>(ph), pixelsPerPoint);
   DrawCrosshair();
   engine.DrawOverlays();
+  DrawAdPanel(engine, *ImGui::GetForegroundDrawList(), fonts_, static_cast<float>(pw),
+              static_cast<float>(ph), pixelsPerPoint);
   ImGui::Render();
   glViewport(0, 0, pw, ph);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
