@@ -57,7 +57,9 @@ TEST_P(RewardedChoice, TheRequestShowsTheFirstAvailableAdAndReportsItsOutcome) {
   a.StepSeconds(6.0f);
   EXPECT_FALSE(a.sim().showing());
   EXPECT_EQ(a.reward(), c.reward) << a.Log();
-  if (*c.logLine) EXPECT_EQ(a.Count(c.logLine), 1) << a.Log();
+  if (*c.logLine) {
+    EXPECT_EQ(a.Count(c.logLine), 1) << a.Log();
+  }
 }
 
 const json kNone = json::array();
