@@ -213,6 +213,21 @@ TEST(AdSimulation, ABrokenSimulationSettingKeepsTheDefaultsAndSaysSo) {
             "keeps its defaults)");
 }
 
+TEST(AdSimulation, AListenerThatComesAfterTheStartUpStillHearsOfIt) {
+  AdWorld a;
+  a.Start(3.0f);
+  int ready = 0, complete = 0;
+  a.zenith().initialized += [&](const ZenithSdkConfiguration&) { ++ready; };
+  a.zenith().InitializeSdk();
+  OrbitInitListener l;
+  l.OnInitializationComplete = [&] { ++complete; };
+  a.w->ads().orbit().Initialize("4817251", true, l);
+  a.StepSeconds(0.05f);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(complete, 1);
+  EXPECT_EQ(a.Count("Zenith SDK Initialized"), 1) << "the manager's own start-up ran once";
+}
+
 TEST(ZenithUnits, AreSixteenLowerCaseHexDigits) {
   EXPECT_TRUE(ZenithSdk::IsUnitId("0123456789abcdef"));
   EXPECT_FALSE(ZenithSdk::IsUnitId("0123456789ABCDEF"));

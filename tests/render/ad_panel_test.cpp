@@ -102,6 +102,24 @@ TEST(AdPanelInput, WhileAnAdIsUpItTakesEveryPressAndItsCloseButtonClosesIt) {
   EXPECT_NE(std::find(log.begin(), log.end(), "Interstitial dismissed"), log.end());
 }
 
+TEST(AdPanelInput, WhileAnAdIsUpKeysAreItsAndEscapeClosesIt) {
+  TestWorld w;
+  StartAds(w);
+  gl::AdPanelInput input;
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_w;
+  EXPECT_FALSE(input.HandleEvent(key, w.engine())) << "no ad up: the game's";
+  w->ads().zenith().ShowInterstitial(AdManager::_Instance->InterstitialAdUnitId);
+  EXPECT_TRUE(input.HandleEvent(key, w.engine()));
+  key.type = SDL_KEYUP;
+  EXPECT_TRUE(input.HandleEvent(key, w.engine()));
+  EXPECT_TRUE(w->ads().covering());
+  key.key.keysym.sym = SDLK_ESCAPE;
+  EXPECT_TRUE(input.HandleEvent(key, w.engine()));
+  EXPECT_FALSE(w->ads().covering());
+}
+
 TEST(AdPanelInput, APressOnTheBannerIsTheBannersClick) {
   TestWorld w;
   StartAds(w);
