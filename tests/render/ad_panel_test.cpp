@@ -65,6 +65,18 @@ TEST_F(AdPanelTest, AShownAdCoversTheScreenWithItsCloseButtonTopRight) {
   EXPECT_LT(DifferentPixels(before, after, stick), 10) << "the game shows again";
 }
 
+TEST_F(AdPanelTest, TheAdBreakNoticeShowsInTheMiddleWhileARequestWaits) {
+  TestWorld w;
+  StartAds(w);
+  Image before = Render(w.engine());
+  ASSERT_TRUE(w->PressButton("IcoSetup"));  // the settings-style button asks for an ad
+  Image waiting = Render(w.engine());
+  ASSERT_TRUE(AdManager::_Instance->ShowIntestetial);
+  const PixelRect middle{waiting.width / 2 - 40, waiting.height / 2 - 10, waiting.width / 2 + 40,
+                         waiting.height / 2 + 10};
+  EXPECT_GT(DifferentPixels(before, waiting, middle), 200) << "the notice's panel and words";
+}
+
 // --- input
 
 SDL_Event Mouse(Uint32 type, int x, int y) {
