@@ -4,6 +4,7 @@
 
 #include "ads/AdWorld.h"
 #include "platform/UI.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, RewardedChoice, ::testing::Values(
   RewardCase{"MediationDisplayFailureWritesTwo", 0,
              json{Fail("show", "9621f8650c3dceda", "DisplayFailed")}, kNone, 5, "", "",
              kRewardFailed, "Rewarded ad failed to display with error code: DisplayFailed"}),
-  [](const auto& info) { return std::string(info.param.name); });
+  CaseName());
 // clang-format on
 
 TEST(Rewarded, WithNothingAvailableTheRequestDoesNothingAndWritesNothing) {
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, RewardDisplay, ::testing::Values(
   DisplayCase{"Paid",            1, "Congratulation you got your reward", 0},
   DisplayCase{"Failed",          2, "Sorry! Video failed to load", 0},
   DisplayCase{"AnOtherValue",    7, "Loaded", 7}),
-  [](const auto& info) { return std::string(info.param.name); });
+  CaseName());
 // clang-format on
 
 TEST(RewardDisplayFlow, AFailureShowsOnceAndThePreferenceReadsZeroAfterwards) {

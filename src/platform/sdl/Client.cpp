@@ -143,8 +143,11 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     auto now = Clock::now();
     float dt = fixedDt > 0 ? fixedDt : static_cast<float>(Ms(now - last) / 1000.0);
     last = now;
+    // The client owns the frame: the engine's update, the drawing, then the end of the frame
+    // (deferred destruction and a requested scene load, so what was drawn still existed).
     auto simStart = Clock::now();
-    engine.Frame(dt);
+    if (engine.Update(dt)) window->Render(engine);
+    engine.EndFrame();
     double frameMs = Ms(Clock::now() - simStart);
     // An ad that comes up while a finger holds the stick would swallow its release.
     if (engine.ads().covering() && !adWasUp) input.ReleaseAll(engine.input());
