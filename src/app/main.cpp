@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/InstalledAssets.h"
 #include "app/runner/OptionChecks.h"
 #include "app/runner/Runner.h"
 #include "platform/Engine.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
           ->check(hh::WholeNumberCheck(false));
   app.add_option("--language", o.language, "Device language, e.g. English, Russian, Japanese");
   app.add_option("--data-dir", o.dataDir, "Folder of the save file and preferences");
-  app.add_option("--assets", o.assetsDir, "Assets folder (default: the one of the build)");
+  app.add_option("--assets", o.assetsDir,
+                 "Assets folder (default: the installed one beside the program, else the build's)");
   app.add_option("--mode", o.mode,
                  "Difficulty before the first scene: 0 Ghost, 1 Classic, 2 Hard, 3 Easy")
       ->check(CLI::Range(0, 3));
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
   app.add_flag("--no-ads", o.noAds, "No ads: nothing is loaded or shown");
   CLI11_PARSE(app, argc, argv);
   o.seeded = seed->count() > 0;
+  if (o.assetsDir.empty()) o.assetsDir = hh::InstalledAssetsDir();
 
   if (listSchema) return hh::ListSchema(std::cout);
   if (o.validate) return hh::ValidateScenes(o, std::cout);

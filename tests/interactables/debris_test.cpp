@@ -1,8 +1,9 @@
 // The debris of a broken barrel, box and wall: loose rigid pieces that fall and settle low on
 // the floor where the object stood, let taps and sight rays through, feed no navmesh and do not
-// stop a walker whose path crosses them.
+// stop a walker whose path crosses them, nor the player walking over them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,28 @@ TEST(Debris, AWalkerWhosePathCrossesAHeapArrivesOnTime) {
     EXPECT_FALSE(agent->hasPath()) << h.debris;
     EXPECT_LT(FlatDistance(walker->position(), goal), 0.2f) << h.debris;
     w->DestroyNow(walker);
+  }
+}
+
+TEST(Debris, ThePlayerWalksOverEachSettledHeap) {
+  PuzzleWorld w;
+  const auto heaps = BreakAll(w);
+  w.StepSeconds(6.0f);
+  for (const Heap& h : heaps) {
+    SceneObject& player = w.Player();
+    player.SetPosition(h.spot - Vec3(0, 0, 3));
+    auto* mover = player.Get<CharacterMover>();
+    if (!mover) mover = player.Add<CharacterMover>();
+    w->physics().SyncObject(player);
+    // Walk 6 m straight across the heap at 4 m/s, with gravity's pull each step.
+    float highest = 0;
+    for (int f = 0; f < 90; ++f) {
+      mover->Move(Vec3(0, 0, 4.0f / 60) + Vec3(0, -2.0f / 60, 0));
+      w.Step(1);
+      highest = std::max(highest, player.position().y);
+    }
+    EXPECT_GT(player.position().z, h.spot.z + 2.5f) << h.debris << " blocks the way";
+    EXPECT_GT(highest, 0.02f) << h.debris << ": the walk crosses the pieces, stepping up on them";
   }
 }
 

@@ -43,7 +43,7 @@ void DrawView(ImDrawList& list, const FontSet& fonts, const AdSimulation::AdView
 
 void DrawFullScreen(ImDrawList& list, const FontSet& fonts, const AdSimulation::FullScreenAd& ad,
                     float W, float H, float k) {
-  list.AddRectFilled(ImVec2(0, 0), ImVec2(W * k, H * k), IM_COL32(10, 10, 14, 250));
+  list.AddRectFilled(ImVec2(0, 0), ImVec2(W * k, H * k), IM_COL32(10, 10, 14, 255));
   const float s = UILayout::Scale(W, H);
   const float cx = W * 0.5f * k;
   ImFont* font = fonts.large();
@@ -143,6 +143,15 @@ bool AdPanelInput::HandleEvent(const SDL_Event& e, Engine& engine) {
     case SDL_FINGERMOTION:
     case SDL_MOUSEWHEEL:
       return engine.ads().covering() || pressInAd_;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+      if (!engine.ads().covering()) return false;
+      // Escape, and the phone's back key, close the ad as its close button does.
+      if (e.type == SDL_KEYUP &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        engine.ads().sim().CloseShown();
+      return true;
     default:
       return false;
   }

@@ -94,12 +94,10 @@ GameWindow::~GameWindow() {
 void GameWindow::Attach(Engine& engine) {
   Detach();
   attached_ = &engine;
-  engine.onRender = [this, &engine] { Render(engine); };
   UpdateScreenSize(engine);
 }
 
 void GameWindow::Detach() {
-  if (attached_) attached_->onRender = nullptr;
   attached_ = nullptr;
 }
 

@@ -43,7 +43,7 @@ class GameWindow {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // The engine draws through this window from now on (Engine::onRender) and learns its size.
+  // The window follows this engine's screen size from now on (the engine learns it at once).
   void Attach(Engine& engine);
   void Detach();
   // Draws one frame: the world, the canvases, the crosshair, every script's overlay.
