@@ -14,7 +14,7 @@ fi
 mkdir -p "$work/corpus"
 status=0
 "$binary" "$work/corpus" "$seeds" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
-  -max_len=16384 -print_final_stats=1 -artifact_prefix="$work/" ${FUZZ_FLAGS:-} 2>"$work/log" || status=$?
+  -max_len=16384 -dict="$(dirname "$0")/json.dict" -print_final_stats=1 -artifact_prefix="$work/" ${FUZZ_FLAGS:-} 2>"$work/log" || status=$?
 grep -E "^#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss|NEW_FUNC|ERROR|SUMMARY" \
   "$work/log" | tail -6 || true
 if [ "$status" -ne 0 ]; then

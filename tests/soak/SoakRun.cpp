@@ -119,7 +119,7 @@ SoakReport SoakRun::Run(int frames) {
     if (frame_ >= nextAction_) Act();
     if (frame_ == pressAt_) TapHooks(tapped_, true);
     if (frame_ == releaseAt_) {
-      e.input().Push({0, PointerPhase::Up, kScreenCentre});
+      if (!tapped_) e.input().Push({0, PointerPhase::Up, kScreenCentre});  // a screen tap
       TapHooks(tapped_, false);
       tapped_ = ObjectRef();
     }
@@ -174,9 +174,11 @@ void SoakRun::Act() {
       in.lookDelta += Vec2{unit(rng_) * 300, unit(rng_) * 80};
       break;
     case 4:  // a tap where the crosshair is
-      in.Push({0, PointerPhase::Down, kScreenCentre});
-      releaseAt_ = frame_ + 3;
-      ++r.taps;
+      if (releaseAt_ < frame_) {
+        in.Push({0, PointerPhase::Down, kScreenCentre});
+        releaseAt_ = frame_ + 3;
+        ++r.taps;
+      }
       break;
     case 5:
     case 6:  // stand by something and tap it (pick-ups, doors, cabinets, cans)
