@@ -20,8 +20,10 @@
 
 namespace hh {
 
+class Component;
 class Engine;
 class SceneObject;
+struct ScriptType;
 
 class SceneLoader {
  public:
@@ -52,7 +54,10 @@ class SceneLoader {
   SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, Ctx& ctx, int depth);
   bool ApplyComponents(SceneObject& obj, const nlohmann::json& comps, Ctx& ctx);
   bool ApplyScripts(SceneObject& obj, const nlohmann::json& scripts, Ctx& ctx);
+  bool ApplyFields(Component& target, const ScriptType& type, const nlohmann::json& values,
+                   const std::string& keyPrefix, Ctx& ctx);
   bool ResolveDeferred(Ctx& ctx);
+  bool CheckNavShapes(Ctx& ctx);
 
   Engine& engine_;
   std::map<std::string, nlohmann::json> templateCache_;

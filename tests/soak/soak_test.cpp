@@ -20,6 +20,10 @@ struct SoakCase {
   uint64_t seed;
 };
 
+void PrintTo(const SoakCase& c, std::ostream* os) {
+  *os << c.scene << " seed " << c.seed;
+}
+
 std::vector<SoakCase> Cases() {
   std::vector<SoakCase> out;
   const int seeds = EnvInt("HH_SOAK_SEEDS", 2);
