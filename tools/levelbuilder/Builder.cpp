@@ -183,6 +183,7 @@ std::vector<Scene> AllScenes() {
       BuildPlayground(),
       BuildGameplay(),
       BuildBadEnd(),
+      BuildGame2(),
   };
 }
 

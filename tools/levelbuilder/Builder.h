@@ -122,6 +122,7 @@ Scene BuildGameplay();
 Scene BuildBenchHouse();
 Scene BuildRenderHouse();
 Scene BuildBadEnd();
+Scene BuildGame2();
 std::vector<Scene> AllScenes();
 std::vector<Scene> BenchScenes();
 
