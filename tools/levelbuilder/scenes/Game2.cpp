@@ -364,6 +364,12 @@ void AddPlay(Scene& s) {
   s.Add(EnergyCan("BankaEnergy2", {-94.0, 0.8, -95.4}));
   s.Add(BatteryPack("Battery1", {-64.8, 1.0, -65.6}));
   s.Add(BatteryPack("Battery2", {-84, kLoftTop, -86}));
+  // The level start writes a fresh door code on every level; here it is chalked in the shed,
+  // a leftover of the house, and opens nothing.
+  s.Add(Object("textcode")
+            .Pos({-114.85, 1.9, -67})
+            .Rot({0, 90, 0})
+            .Comp("text3d", {{"text", "0000"}, {"size", 0.3}, {"color", {0.85, 0.85, 0.8, 1}}}));
   s.Add(MakeCabinet("CabinetShedCorner", {-108.4, 0, -72}, 90));
   s.Add(MakeCabinet("CabinetBank", {-96, 0, -39.4}, 180));
 
