@@ -267,6 +267,7 @@ bool Engine::TemplateExists(const std::string& path) const {
 
 void Engine::LoadScene(const std::string& name) {
   requestedScene_ = name;
+  lastSceneRequest_ = name;
 }
 
 void Engine::LoadScene(int buildIndex) {
@@ -275,6 +276,7 @@ void Engine::LoadScene(int buildIndex) {
     return;
   }
   requestedScene_ = buildList_[buildIndex];
+  lastSceneRequest_ = requestedScene_;
 }
 
 int Engine::activeSceneIndex() const {

@@ -87,6 +87,8 @@ class Engine {
   // Requests a load at the end of the frame. Unknown names are logged and ignored.
   void LoadScene(const std::string& name);
   void LoadScene(int buildIndex);
+  // The name of the last scene asked for by LoadScene (kept after the load; tests read it).
+  const std::string& lastSceneRequest() const { return lastSceneRequest_; }
   // Loads at once (start-up and tests). False with `error` set on bad data.
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr);
   // Loads a scene given as JSON (tests, the harness). `file` names it in errors.
@@ -232,6 +234,7 @@ class Engine {
   std::vector<std::string> buildList_;
   std::string activeScene_;
   std::string requestedScene_;
+  std::string lastSceneRequest_;
 
   // Pointer tracking: the world object a press began on, the UI element it pressed.
   struct PointerState {

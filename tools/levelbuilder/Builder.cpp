@@ -179,7 +179,8 @@ json Scene::ToJson() const {
 }
 
 std::vector<Scene> AllScenes() {
-  return {BuildPlayground(), BuildGameplay()};
+  return {BuildPlayground(),     BuildGameplay(),    BuildSplash(),  BuildPolicy(),
+          BuildMainMenu("main"), BuildMainMenu("1"), BuildPregame(), BuildChapters()};
 }
 
 }  // namespace lb

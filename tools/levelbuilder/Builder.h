@@ -117,6 +117,13 @@ inline const RGB kRug{0.4, 0.14, 0.1};
 // Every scene the builder makes; one function per scene file in scenes/.
 Scene BuildPlayground();
 Scene BuildGameplay();
+// The screens (scenes/Menus.cpp, scenes/Endings.cpp, scenes/InfoCharacter.cpp); "main" and "1"
+// are the same menu.
+Scene BuildSplash();
+Scene BuildPolicy();
+Scene BuildMainMenu(const std::string& name);
+Scene BuildPregame();
+Scene BuildChapters();
 std::vector<Scene> AllScenes();
 
 }  // namespace lb

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/AddressOpener.h"
 #include "platform/Engine.h"
 #include "platform/sdl/ClientInput.h"
 #include "platform/sdl/GameWindow.h"
@@ -27,10 +28,6 @@ double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
-}
-
-bool IsWebAddress(const std::string& url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
 // Window and app events that send the game to the background or bring it back.
@@ -157,7 +154,7 @@ int RunClient(Engine& engine, const ClientOptions& o) {
 
     auto& urls = engine.device().openedUrls;
     for (; urlsHandled < urls.size(); ++urlsHandled)
-      if (!scripted && IsWebAddress(urls[urlsHandled])) SDL_OpenURL(urls[urlsHandled].c_str());
+      if (!scripted) LaunchBrowser(urls[urlsHandled]);
     if (engine.device().quitRequested) running = false;
 
     // Cap the frame rate; vsync may already have waited.

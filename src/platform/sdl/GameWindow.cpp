@@ -137,8 +137,9 @@ void GameWindow::NoteSceneText(Engine& engine) {
   }
 }
 
-void GameWindow::DrawCrosshair() {
-  if (!input_ || !input_->mouseInUse()) return;
+void GameWindow::DrawCrosshair(const Engine& engine) {
+  // Menus have no world camera to aim with.
+  if (!input_ || !input_->mouseInUse() || !engine.ActiveCamera()) return;
   ImVec2 size = ImGui::GetIO().DisplaySize;
   ImVec2 c(size.x * 0.5f, size.y * 0.5f);
   float r = std::max(4.0f, size.y * 0.012f);
@@ -183,7 +184,7 @@ void GameWindow::Render(Engine& engine) {
   const float pixelsPerPoint = static_cast<float>(pw) / static_cast<float>(ww);
   DrawCanvases(engine, *ImGui::GetBackgroundDrawList(), fonts_, static_cast<float>(pw),
                static_cast<float>(ph), pixelsPerPoint);
-  DrawCrosshair();
+  DrawCrosshair(engine);
   engine.DrawOverlays();
   ImGui::Render();
   glViewport(0, 0, pw, ph);

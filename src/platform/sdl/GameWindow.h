@@ -75,7 +75,7 @@ class GameWindow {
   GameWindow() = default;
   void UpdateScreenSize(Engine& engine);
   void NoteSceneText(Engine& engine);
-  void DrawCrosshair();
+  void DrawCrosshair(const Engine& engine);
   // Draws the world into the scaled target and stretches it over the screen.
   void DrawWorldScaled(Engine& engine, int pw, int ph);
 
