@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/runner/InputScript.h"
 #include "app/runner/Runner.h"
 #include "core/TextTable.h"
 #include "platform/Engine.h"
@@ -18,6 +19,11 @@ int RunClientFromOptions(const RunOptions& o) {
     engine->SetAudioBackend(
         std::make_unique<AudioMixer>(*engine, engine->config().assetsDir + "/sounds"));
   std::string error;
+  InputScript input;
+  if (!o.inputFile.empty() && !input.Load(o.inputFile, error)) {
+    std::cerr << "error: " << error << "\n";
+    return 2;
+  }
   if (!StartFirstScene(*engine, o, error)) {
     std::cerr << "error: " << error << "\n";
     return 1;
@@ -34,6 +40,7 @@ int RunClientFromOptions(const RunOptions& o) {
     c.fixedDt = o.dt;
   }
   c.glyphs = texts::UsedCodePoints();
+  if (!o.inputFile.empty()) c.beforeFrame = [&](double now) { input.Feed(*engine, now); };
   const int rc = RunClient(*engine, c);
   if (!engine->lastLoadError.empty()) {
     std::cerr << "error: " << engine->lastLoadError << "\n";

@@ -403,7 +403,13 @@ void Engine::FixedSteps() {
   }
 }
 
+void Engine::DrawOverlayLabel(const Rect& rect, const std::string& text, float fontSize,
+                              const Color& color) {
+  overlayLabels_.push_back({rect, text, fontSize, color});
+}
+
 void Engine::DrawOverlays() {
+  overlayLabels_.clear();
   ForEachScript([](GameScript& s) { s.OnOverlayDraw(); });
 }
 

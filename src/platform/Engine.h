@@ -146,6 +146,17 @@ class Engine {
   std::function<void()> onRender;
   // Runs every active script's OnOverlayDraw (inside the renderer's immediate-mode frame).
   void DrawOverlays();
+  // Immediate-mode labels: a script's OnOverlayDraw adds them, the client draws them over the
+  // canvases in that frame (screen pixels, font size in pixels).
+  struct OverlayLabel {
+    Rect rect;
+    std::string text;
+    float fontSize = 24;
+    Color color{1, 1, 1, 1};
+  };
+  void DrawOverlayLabel(const Rect& rect, const std::string& text, float fontSize,
+                        const Color& color);
+  const std::vector<OverlayLabel>& overlayLabels() const { return overlayLabels_; }
 
   // --- sequences and delayed calls (GameScript forwards here)
   void StartSequence(GameScript& owner, Sequence seq);
@@ -235,6 +246,7 @@ class Engine {
   std::string activeScene_;
   std::string requestedScene_;
   std::string lastSceneRequest_;
+  std::vector<OverlayLabel> overlayLabels_;
 
   // Pointer tracking: the world object a press began on, the UI element it pressed.
   struct PointerState {

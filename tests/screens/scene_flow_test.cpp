@@ -156,9 +156,10 @@ TEST(MainMenu, StartWritesLabelsAndVersionAndHidesThePanels) {
 }
 
 TEST(MainMenu, EmptiesTheHand) {
+  ScreenWorld w;
   V::SelectObject = "Axe";
   V::SelectObjectOld = "KeyDark";
-  ScreenWorld w("main");
+  w.Open("main");
   EXPECT_EQ(V::SelectObject, "");
   EXPECT_EQ(V::SelectObjectOld, "");
 }
@@ -214,8 +215,9 @@ TEST(MainMenu, ButtonsOpenPanelsTheStorePageAndQuit) {
 }
 
 TEST(Pregame, OpeningAfterHardResetsToClassic) {
+  ScreenWorld w;
   V::GameMode = 2;
-  ScreenWorld w("pregame");
+  w.Open("pregame");
   EXPECT_EQ(V::GameMode, 1);
   EXPECT_EQ(w.Label("TextDesc"), VariblesGlobalText::Text41);
   EXPECT_EQ(w.Label("TextTitle"), VariblesGlobalText::Text43);

@@ -97,6 +97,7 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   size_t urlsHandled = engine.device().openedUrls.size();
   std::vector<double> simMs, drawMs, totalMs;
   bool running = true, paused = false;
+  double runSeconds = 0;
   auto last = Clock::now();
   int exitCode = 0;
 
@@ -128,6 +129,8 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     auto now = Clock::now();
     float dt = fixedDt > 0 ? fixedDt : static_cast<float>(Ms(now - last) / 1000.0);
     last = now;
+    if (o.beforeFrame) o.beforeFrame(runSeconds);
+    runSeconds += dt;
     auto simStart = Clock::now();
     engine.Frame(dt);
     double frameMs = Ms(Clock::now() - simStart);

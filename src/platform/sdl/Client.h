@@ -3,6 +3,7 @@
 // screenshot after a number of frames or measure frame times (--bench-frames).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct ClientOptions {
   float worldScale = 0;
   // Characters to bake into the fonts from the start (the text table's characters).
   std::vector<char32_t> glyphs;
+  // Called before each frame with the seconds run so far (a scripted input, --input).
+  std::function<void(double)> beforeFrame;
 };
 
 // Runs the client until the game quits or the window closes. Returns the process exit code:

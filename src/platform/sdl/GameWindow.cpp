@@ -186,6 +186,23 @@ void GameWindow::Render(Engine& engine) {
                static_cast<float>(ph), pixelsPerPoint);
   DrawCrosshair(engine);
   engine.DrawOverlays();
+  for (const auto& label : engine.overlayLabels()) {
+    const float px = label.fontSize / pixelsPerPoint;
+    const ImFont* font = fonts_.ForSize(px);
+    if (!font || label.text.empty()) continue;
+    fonts_.Note(label.text);  // baked for the next frame if new
+    const Rect& r = label.rect;
+    TextLayout layout = LayoutText(*font, label.text, px, r.w / pixelsPerPoint,
+                                   r.h / pixelsPerPoint, TextAlign::Left);
+    ImVec4 clip(r.x / pixelsPerPoint, r.y / pixelsPerPoint, (r.x + r.w) / pixelsPerPoint,
+                (r.y + r.h) / pixelsPerPoint);
+    const ImU32 col = ImGui::ColorConvertFloat4ToU32(
+        ImVec4(label.color.r, label.color.g, label.color.b, label.color.a));
+    for (const auto& line : layout.lines)
+      ImGui::GetForegroundDrawList()->AddText(font, layout.size,
+                                              ImVec2(clip.x + line.x, clip.y + line.y), col,
+                                              line.text.c_str(), nullptr, 0, &clip);
+  }
   ImGui::Render();
   glViewport(0, 0, pw, ph);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -118,6 +118,24 @@ void DrawIcon(ImDrawList& list, const std::string& name, ImVec2 a, ImVec2 b) {
                          ImVec2(a.x + w * (fx + 0.06f), b.y - h * 0.08f), dark);
     list.AddLine(ImVec2(a.x + w * 0.22f, a.y + h * 0.42f), ImVec2(a.x + w * 0.08f, a.y + h * 0.22f),
                  dark, h * 0.06f);  // tail
+  } else if (name == "gear") {
+    for (int i = 0; i < 8; ++i) {
+      const float a = static_cast<float>(i) * 3.14159265f / 4;
+      list.AddLine(ImVec2(c.x + std::cos(a) * r * 0.7f, c.y + std::sin(a) * r * 0.7f),
+                   ImVec2(c.x + std::cos(a) * r * 1.15f, c.y + std::sin(a) * r * 1.15f), ink,
+                   t * 1.8f);
+    }
+    list.AddCircle(c, r * 0.75f, ink, 24, t * 1.4f);
+    list.AddCircle(c, r * 0.3f, ink, 16, t);
+  } else if (name == "gift") {
+    list.AddRectFilled(ImVec2(c.x - r, c.y - r * 0.3f), ImVec2(c.x + r, c.y + r), ink, 2);
+    list.AddRectFilled(ImVec2(c.x - r * 1.15f, c.y - r * 0.65f),
+                       ImVec2(c.x + r * 1.15f, c.y - r * 0.25f), ink, 2);
+    const ImU32 ribbon = IM_COL32(190, 40, 40, 255);
+    list.AddRectFilled(ImVec2(c.x - r * 0.15f, c.y - r * 0.65f), ImVec2(c.x + r * 0.15f, c.y + r),
+                       ribbon);
+    list.AddCircle(ImVec2(c.x - r * 0.35f, c.y - r * 0.85f), r * 0.25f, ribbon, 12, t);
+    list.AddCircle(ImVec2(c.x + r * 0.35f, c.y - r * 0.85f), r * 0.25f, ribbon, 12, t);
   } else if (name == "camera") {
     list.AddRect(ImVec2(c.x - r, c.y - r * 0.6f), ImVec2(c.x + r, c.y + r * 0.7f), ink, 2, 0, t);
     list.AddCircle(ImVec2(c.x, c.y + r * 0.05f), r * 0.38f, ink, 20, t);
