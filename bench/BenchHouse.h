@@ -1,12 +1,19 @@
-// The benchmark house: a 60 x 60 m yard, a 20 x 16 m house on it (one step up) with outer and
-// inner walls with door gaps, furniture in each of its eight rooms, a zone filling each room, sheds
-// and trees in the yard and a fence with two gates: about 300 boxes, laid out the same every run.
+// The benchmark house of the frame and navigation benchmarks, as the level builder writes it
+// (bench/scenes/bench_house.json, from tools/levelbuilder/scenes/BenchHouse.cpp): a 60 x 60 m
+// yard, a 20 x 16 m house of eight furnished rooms, sheds, trees and a fence, about 300 boxes.
+//
+//   const bench::House h = bench::ReadHouse();
+//   engine.LoadSceneJson(h.scene, "bench_house.json", &error);   // the whole scene
+//   for (const HouseBox& b : h.boxes) ...                          // or its boxes alone
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/Random.h"
 #include "platform/physics/PhysicsComponents.h"
 
 namespace hh::bench {
@@ -17,73 +24,40 @@ struct HouseBox {
 };
 
 struct House {
+  nlohmann::json scene;         // the scene document
   std::vector<HouseBox> boxes;  // static solids
   std::vector<HouseBox> zones;  // one trigger per room
   HouseBox safeRoom;            // the navmesh area pursuers keep out of
-
-  void Box(const Vec3& min, const Vec3& max, NavUse nav) {
-    boxes.push_back({(min + max) * 0.5f, max - min, nav});
-  }
-  void Floor(float x0, float z0, float x1, float z1, float top) {
-    Box({x0, top - 0.2f, z0}, {x1, top, z1}, NavUse::Walkable);
-  }
-  void Block(float x0, float z0, float x1, float z1, float height) {
-    Box({x0, 0, z0}, {x1, height, z1}, NavUse::Obstacle);
-  }
-  // A wall along X (at z) or Z (at x) from a to b with a 1.6 m door centred at `door`.
-  void WallX(float z, float a, float b, float door) {
-    Block(a, z - 0.1f, door - 0.8f, z + 0.1f, 2.8f);
-    Block(door + 0.8f, z - 0.1f, b, z + 0.1f, 2.8f);
-  }
-  void WallZ(float x, float a, float b, float door) {
-    Block(x - 0.1f, a, x + 0.1f, door - 0.8f, 2.8f);
-    Block(x - 0.1f, door + 0.8f, x + 0.1f, b, 2.8f);
-  }
 };
 
-inline House BuildHouse() {
+inline Vec3 HouseVec(const nlohmann::json& v) {
+  return {v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()};
+}
+
+// Reads the house; a benchmark without its house measures nothing, so a missing file ends the run.
+inline House ReadHouse() {
   House h;
-  h.Floor(-30, -30, 30, 30, 0);   // the yard
-  h.Floor(-10, -8, 10, 8, 0.1f);  // the house, one step up
-  h.safeRoom = {{-7.5f, 0.5f, 5.75f}, {4, 3, 3.5f}, NavUse::None};
-  // Outer walls and a 4 x 2 grid of rooms, every wall with a door.
-  h.WallX(-8, -10, 10, -2.5f);
-  h.WallX(8, -10, 10, 3);
-  h.WallZ(-10, -8, 8, -4);
-  h.WallZ(10, -8, 8, 4);
-  h.WallX(0, -10, 10, -7);
-  for (float x : {-5.0f, 0.0f, 5.0f}) {
-    h.WallZ(x, -8, 0, -4);
-    h.WallZ(x, 0, 8, 4);
+  std::ifstream in(HH_BENCH_HOUSE);
+  h.scene = nlohmann::json::parse(in, nullptr, false);
+  if (!in || h.scene.is_discarded()) {
+    std::fprintf(stderr, "cannot read the benchmark house %s\n", HH_BENCH_HOUSE);
+    std::exit(1);
   }
-  // Furniture against the side walls of each room, clear of the doors in the middle of a room's
-  // side (z) and of those at least 1.2 m from its side walls (x); a zone fills each room.
-  Random rng;
-  rng.Seed(7);
-  for (int rx = 0; rx < 4; ++rx)
-    for (int rz = 0; rz < 2; ++rz) {
-      const float x0 = -10 + rx * 5.0f, z0 = -8 + rz * 8.0f, zMid = z0 + 4;
-      h.zones.push_back({{x0 + 2.5f, 1.3f, zMid}, {4.6f, 2.4f, 7.6f}, NavUse::None});
-      for (int i = 0; i < 8; ++i) {
-        const float w = rng.Range(0.3f, 0.7f), d = rng.Range(0.4f, 1.0f);
-        const float x = (i & 1) ? x0 + 0.2f : x0 + 4.8f - w;
-        float z = rng.Range(z0 + 0.3f, z0 + 8 - 0.3f - d);
-        if (z + d > zMid - 1.4f && z < zMid + 1.4f) z = (i & 2) ? zMid + 1.4f : zMid - 1.4f - d;
-        h.Block(x, z, x + w, z + d, rng.Range(0.4f, 2.0f));
-      }
+  for (const auto& o : h.scene.at("objects")) {
+    const auto& comps = o.value("components", nlohmann::json::object());
+    if (comps.contains("navArea")) {
+      h.safeRoom = {HouseVec(o.at("position")), HouseVec(comps["navArea"].at("size"))};
+      continue;
     }
-  // Yard: sheds and trees away from the house, a fence with two gates.
-  for (int i = 0; i < 110; ++i) {
-    const float x = rng.Range(-28.0f, 26.0f), z = rng.Range(-28.0f, 26.0f);
-    if (x > -13 && x < 12 && z > -11 && z < 10) continue;
-    h.Block(x, z, x + rng.Range(0.5f, 2.5f), z + rng.Range(0.5f, 2.5f), 2.5f);
-  }
-  for (float t = -29; t < 29; t += 2) {
-    if (t > -3 && t < 1) continue;  // gates
-    h.Block(t, -29.5f, t + 1.9f, -29.3f, 1.5f);
-    h.Block(t, 29.3f, t + 1.9f, 29.5f, 1.5f);
-    h.Block(-29.5f, t, -29.3f, t + 1.9f, 1.5f);
-    h.Block(29.3f, t, 29.5f, t + 1.9f, 1.5f);
+    if (!comps.contains("collider") || !o.value("static", false)) continue;
+    const auto& c = comps["collider"];
+    HouseBox b{HouseVec(o.at("position")), HouseVec(o.at("scale"))};
+    if (c.value("isTrigger", false)) {
+      h.zones.push_back(b);
+      continue;
+    }
+    b.nav = c.value("nav", "") == "walkable" ? NavUse::Walkable : NavUse::Obstacle;
+    h.boxes.push_back(b);
   }
   return h;
 }

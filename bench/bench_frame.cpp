@@ -1,12 +1,12 @@
 // One game frame of a furnished house, through the engine and as the same work done straight
 // on the libraries; and the navmesh build of that house.
 //
-// The house: a 60 x 60 m yard, a 20 x 16 m house on it with outer and inner walls (door gaps),
-// furniture in its eight rooms, sheds, trees and a fence in the yard, and a zone in every room:
-// about 300 static colliders. The player rig (Player/FPSController with the player UI) walks
-// through its real scripts with the stick held forward and a slow look turn; three agents walk
-// between far points and take the next one on arrival; a look script casts a fan of rays from
-// the camera every frame.
+// The house (the level builder's bench house, BenchHouse.h): a 60 x 60 m yard, a 20 x 16 m house on
+// it with outer and inner walls (door gaps), furniture in its eight rooms, sheds, trees and a fence
+// in the yard, and a zone in every room: about 300 static colliders. The player rig
+// (Player/FPSController with the player UI) walks through its real scripts with the stick held
+// forward and a slow look turn; three agents walk between far points and take the next one on
+// arrival; a look script casts a fan of rays from the camera every frame.
 //
 // BM_HouseFrameOurs runs Engine::Frame(1/60). BM_HouseFrameDirect does that frame's physics and
 // navigation as plain library calls: the same boxes and zones in a bare btDiscreteDynamicsWorld,
@@ -54,9 +54,9 @@
 
 namespace hh {
 
-using bench::BuildHouse;
 using bench::House;
 using bench::HouseBox;
+using bench::ReadHouse;
 
 namespace {
 
@@ -71,7 +71,7 @@ constexpr int kWarmUpFrames = 60;   // first frames, plans and caches before tim
 // Timed frames of a run (100 s of play): every run walks the same way, so both versions and all
 // repetitions time the same frames.
 constexpr int kTimedFrames = 6000;
-const Vec3 kPlayerStart{-7.5f, 0.1f, -4};
+const Vec3 kPlayerStart{-7.5f, 0.1f, -4};  // where the house stands the player rig
 
 // Destinations over the house and yard; agents take the next one on arrival.
 const Vec3 kGoals[] = {{-7, 0.1f, -5}, {7, 0.1f, 5},  {-2, 0.1f, 6}, {22, 0, -20},
@@ -91,42 +91,22 @@ nlohmann::json Vec(const Vec3& v) {
   return {v.x, v.y, v.z};
 }
 
+// The builder's house with the benchmark's own scripts after its overlay and player: the eyes
+// and the walking agents.
 nlohmann::json HouseScene(const House& h, int rays) {
-  nlohmann::json list = nlohmann::json::array();
-  list.push_back({{"name", "Canvas"},
-                  {"components", {{"canvas", nlohmann::json::object()}}},
-                  {"children", {{{"template", "Player/PlayerUI"}}}}});
-  list.push_back({{"template", "Player/FPSController"}, {"position", Vec(kPlayerStart)}});
-  list.push_back(
+  nlohmann::json scene = h.scene;
+  nlohmann::json& list = scene["objects"];
+  nlohmann::json measuring = nlohmann::json::array();
+  measuring.push_back(
       {{"name", "Eyes"}, {"scripts", {{{"type", "BenchEyes"}, {"fields", {{"Rays", rays}}}}}}});
   for (int i = 0; i < kAgents; ++i)
-    list.push_back(
+    measuring.push_back(
         {{"name", "Walker" + std::to_string(i)},
          {"position", Vec(kGoals[i])},
          {"components", {{"agent", {{"speed", 3.5}}}}},
          {"scripts", {{{"type", "BenchWanderer"}, {"fields", {{"Next", kAgents + i}}}}}}});
-  int n = 0;
-  for (const HouseBox& b : h.boxes)
-    list.push_back(
-        {{"name", "Box" + std::to_string(n++)},
-         {"static", true},
-         {"position", Vec(b.centre)},
-         {"scale", Vec(b.size)},
-         {"components",
-          {{"collider",
-            {{"shape", "box"}, {"nav", b.nav == NavUse::Walkable ? "walkable" : "obstacle"}}}}}});
-  for (const HouseBox& z : h.zones)
-    list.push_back({{"name", "Zone" + std::to_string(n++)},
-                    {"static", true},
-                    {"layer", static_cast<int>(kLayerIgnoreRaycast)},
-                    {"position", Vec(z.centre)},
-                    {"scale", Vec(z.size)},
-                    {"components", {{"collider", {{"shape", "box"}, {"isTrigger", true}}}}}});
-  list.push_back({{"name", "SafeRoom"},
-                  {"static", true},
-                  {"position", Vec(h.safeRoom.centre)},
-                  {"components", {{"navArea", {{"size", Vec(h.safeRoom.size)}, {"area", 1}}}}}});
-  return {{"scene", "bench_house"}, {"objects", list}};
+  list.insert(list.begin() + 2, measuring.begin(), measuring.end());
+  return scene;
 }
 
 }  // namespace
@@ -198,7 +178,7 @@ std::unique_ptr<Engine> MakeEngine(std::string* log) {
 std::unique_ptr<Engine> LoadHouse(std::string& error, int rays = kRays) {
   VariblesGlobal::ResetToInitial();
   auto e = MakeEngine(&error);
-  if (!e->LoadSceneJson(HouseScene(BuildHouse(), rays), "bench_house.json", &error)) return nullptr;
+  if (!e->LoadSceneJson(HouseScene(ReadHouse(), rays), "bench_house.json", &error)) return nullptr;
   if (!e->nav().ready()) return nullptr;
   VariblesGlobal::PositionUP = true;  // standing: 4 m/s
   e->input().stickOverride = true;
@@ -716,7 +696,7 @@ void BM_HouseFrameDirect(benchmark::State& state) {
   for (int i = 0; i < kAgents; ++i)
     agents.push_back(std::make_unique<BareAgent>(*query, filter, kGoals[i], kAgents + i));
 
-  const House house = BuildHouse();
+  const House house = ReadHouse();
   BareWorld world(house);
   BareWalker walker(
       world, btVector3(kPlayerStart.x, kPlayerStart.y + 0.5f * kHeight + kSkin, kPlayerStart.z));

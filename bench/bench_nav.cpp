@@ -1,6 +1,6 @@
 // Navigation costs: the navmesh build of a house-sized level, and agents walking on it.
 //
-// The level is the benchmark house of BenchHouse.h (about 300 boxes).
+// The level is the benchmark house the level builder writes (BenchHouse.h, about 300 boxes).
 #include <benchmark/benchmark.h>
 
 #include <DetourCommon.h>
@@ -28,7 +28,7 @@ struct Level {
 };
 
 Level HouseLevel() {
-  const bench::House h = bench::BuildHouse();
+  const bench::House h = bench::ReadHouse();
   Level l;
   for (const auto& b : h.boxes) {
     auto& out = b.nav == NavUse::Walkable ? l.input.walkableTriangles : l.input.obstacleTriangles;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/internal/physics/MoverSolver.h"
 #include "platform/physics/ColliderShapes.h"
-#include "platform/physics/MoverSolver.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -1,5 +1,6 @@
 // Drawing: frames of the benchmark house (about 300 meshes, six lamps, the hand camera and a
-// touch overlay) in a hidden 1280x720 window, and the start of a window to its first frame.
+// touch overlay; bench/scenes/render_house.json, written by the level builder's RenderHouse.cpp)
+// in a hidden 1280x720 window, and the start of a window to its first frame.
 // Without a display: SDL_VIDEODRIVER=offscreen. Software GL uses the cores it is given: run
 // under `taskset -c 0,1` for a two-core phone.
 #include <benchmark/benchmark.h>

@@ -15,7 +15,22 @@ const char* const kGameSpots[] = {"table45", "ChairMainRoom", "pumpkin371", "kit
                                   "sideTable_4"};
 const char* const kGame2Spots[] = {"campfireStones", "treeStump1", "Stairs758", "treeStump2"};
 
+// A shorter stun than the grandpa's, her own bad ending; the rest is the shared default.
+const PursuerProfile kGrannyProfile = {
+    .target = &HumanMa::PositionGo,
+    .previousPosition = &HumanMa::PositionOld,
+    .seeFlag = &VariblesGlobal::MaSee,
+    .stunSeconds = 120.0f,
+    .badEndNumber = 0,
+};
+
 }  // namespace
+
+HumanMa::HumanMa()
+    : HumanPursuer(kGrannyProfile,
+                   {&CameraGrandMA, &CameraGrandMApos, &CameraGrandMArot, &HumanMaPos}) {
+  AngleSee = 130.0f;
+}
 
 void HumanMa::ResetClassWide() {
   PositionGo = Vec3{0};
@@ -78,7 +93,7 @@ void HumanMa::GeneratePosition() {
   if (SceneObject* o = Find(spot)) PositionGo = o->position();
 }
 
-void HumanMa::LaughAtStrike() {
+void HumanMa::OnStrike() {
   if (engine().random().Range(0, 3) == 0) Instantiate("soundHuman/SoundGrannyLaught2");
 }
 

@@ -28,7 +28,7 @@ class HumanMa : public HumanPursuer {
   Vec3 HumanMaPos{0};        // her position at the first frame; a catch puts her back there
   std::string sceneName;     // the active scene at her first frame; it selects her spots
 
-  HumanMa() { AngleSee = 130.0f; }
+  HumanMa();
   void OnFirstFrame() override;
   void OnFrame() override;
   // Walks towards PositionGo, or starts a search on arrival.
@@ -37,16 +37,7 @@ class HumanMa : public HumanPursuer {
   void GeneratePosition();
 
  protected:
-  Vec3& Target() override { return PositionGo; }
-  Vec3& PreviousPosition() override { return PositionOld; }
-  int& SeeFlag() override { return VariblesGlobal::MaSee; }
-  ObjectRef& CatchCamera() override { return CameraGrandMA; }
-  Vec3& CatchCameraLocalPosition() override { return CameraGrandMApos; }
-  Vec3& CatchCameraLocalAngles() override { return CameraGrandMArot; }
-  Vec3 RespawnPosition() const override { return HumanMaPos; }
-  float StunSeconds() const override { return 120.0f; }
-  int BadEndNumber() const override { return 0; }
-  void LaughAtStrike() override;
+  void OnStrike() override;  // the random laugh
 };
 
 }  // namespace hh

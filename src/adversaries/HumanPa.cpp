@@ -7,8 +7,25 @@
 namespace hh {
 
 namespace {
+
 constexpr float kAtPostRadius = 1.0f;  // metres from the post that count as at home
+
+// A long stun, the grandpa's bad ending; every other number is the shared default.
+const PursuerProfile kGrandpaProfile = {
+    .target = &HumanPa::PositionGo,
+    .previousPosition = &HumanPa::PositionOld,
+    .seeFlag = &VariblesGlobal::PaSee,
+    .stunSeconds = 200.0f,
+    .badEndNumber = 1,
+};
+
 }  // namespace
+
+HumanPa::HumanPa()
+    : HumanPursuer(kGrandpaProfile,
+                   {&CameraGrandPA, &CameraGrandPApos, &CameraGrandPArot, &HumanPAPos}) {
+  AngleSee = 150.0f;
+}
 
 void HumanPa::ResetClassWide() {
   PositionGo = Vec3{0};
@@ -72,7 +89,7 @@ void HumanPa::GoDefault() {
   if (navMeshAgent) navMeshAgent->SetDestination(PositionGo);
 }
 
-void HumanPa::LaughAtStrike() {
+void HumanPa::OnStrike() {
   switch (engine().random().Range(0, 4)) {
     case 0:
       Instantiate("soundHuman/SoundGrandpaLaught1");

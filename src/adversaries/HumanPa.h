@@ -28,23 +28,14 @@ class HumanPa : public HumanPursuer {
   Vec3 HumanPAPos{0};        // where a catch puts him back: his post
   Vec3 DefaultPosition{0};   // his post, the marker "PosGrandPA"
 
-  HumanPa() { AngleSee = 150.0f; }
+  HumanPa();
   void OnFirstFrame() override;
   void OnFrame() override;
   // Walks towards PositionGo; on arrival stays home or starts a search.
   void GoDefault();
 
  protected:
-  Vec3& Target() override { return PositionGo; }
-  Vec3& PreviousPosition() override { return PositionOld; }
-  int& SeeFlag() override { return VariblesGlobal::PaSee; }
-  ObjectRef& CatchCamera() override { return CameraGrandPA; }
-  Vec3& CatchCameraLocalPosition() override { return CameraGrandPApos; }
-  Vec3& CatchCameraLocalAngles() override { return CameraGrandPArot; }
-  Vec3 RespawnPosition() const override { return HumanPAPos; }
-  float StunSeconds() const override { return 200.0f; }
-  int BadEndNumber() const override { return 1; }
-  void LaughAtStrike() override;
+  void OnStrike() override;  // the random laugh
 };
 
 }  // namespace hh

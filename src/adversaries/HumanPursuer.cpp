@@ -15,23 +15,26 @@ namespace hh {
 
 namespace {
 
-// The animation flags, cleared in this order before one is raised.
-const char* const kAnimationFlags[] = {"die", "search", "idle", "attack", "walk"};
-
 constexpr float kStuckMoveLimit = 0.01f;  // metres a frame below which he stands still
 constexpr float kStuckSeconds = 6.0f;
 constexpr float kCatchCameraTilt = 45.0f;  // degrees the strike rolls the catch camera
 
 }  // namespace
 
+HumanPursuer::HumanPursuer(const PursuerProfile& profile, const PursuerParts& parts)
+    : profile_(profile), parts_(parts) {
+  TimerAttack = profile.attackSeconds;
+  TimerAttackOfftime = profile.afterStrikeSeconds;
+}
+
 void HumanPursuer::SetAnimate(const std::string& AnimT) {
   if (AnimT2 && *AnimT2 == AnimT) return;
   AnimT2 = AnimT;
   if (auto* animator = self().Get<Animator>()) {
-    for (const char* flag : kAnimationFlags) animator->SetBool(flag, false);
+    for (const char* flag : profile_.animationFlags) animator->SetBool(flag, false);
     animator->SetBool(AnimT, true);
   }
-  if (StepSound) StepSound->volume = AnimT == "walk" ? 1.0f : 0.0f;
+  if (StepSound) StepSound->volume = profile_.IsWalkAnimation(AnimT) ? 1.0f : 0.0f;
 }
 
 void HumanPursuer::TeleporteT(const Vec3& PosTeleport) {
@@ -46,22 +49,22 @@ void HumanPursuer::TeleporteT(const Vec3& PosTeleport) {
 
 void HumanPursuer::OnZoneEnter(Collider& other) {
   if (other.object().tag != "bullet" || State == kAttack || State == kAfterStrike) return;
-  TimerDie = StunSeconds();
+  TimerDie = profile_.stunSeconds;
   State = kStunned;
 }
 
 void HumanPursuer::FindPartners(const std::string& catchCameraName) {
   StepSound = self().Get<AudioSource>();
   if (SceneObject* p = Find("FPSController")) Player = p->ref();
-  if (SceneObject* c = Find(catchCameraName)) CatchCamera() = c->ref();
+  if (SceneObject* c = Find(catchCameraName)) *parts_.catchCamera = c->ref();
   navMeshAgent = self().Get<NavAgent>();
 }
 
 void HumanPursuer::StoreCatchCamera() {
-  SceneObject* cam = CatchCamera().get();
+  SceneObject* cam = parts_.catchCamera->get();
   if (!cam) return;
-  CatchCameraLocalPosition() = cam->localPosition();
-  CatchCameraLocalAngles() = cam->localEulerAngles();
+  *parts_.catchCameraPosition = cam->localPosition();
+  *parts_.catchCameraAngles = cam->localEulerAngles();
   cam->SetActive(false);
 }
 
@@ -85,21 +88,27 @@ void HumanPursuer::PauseSightAndLastLook() {
   const bool rayMeetsHead = SightRayMeetsHead(engine().physics(), me, at);
   const float distance = Distance(me, at);
   const bool seen = rayMeetsHead && VariblesGlobal::PlayerHide == 0 && State != kStunned &&
-                    VariblesGlobal::GameMode >= 1 &&
-                    InSightCone(distance, FacingAngle(self().forward(), at - me), AngleSee);
+                    !profile_.BlindIn(State) && VariblesGlobal::GameMode >= 1 &&
+                    InSightCone(distance, FacingAngle(self().forward(), at - me), AngleSee,
+                                profile_.closeSightRange);
+  int& seeFlag = *profile_.seeFlag;
   if (seen) {
-    SeeFlag() = 1;
+    if (profile_.speedOnSight >= 0.0f && navMeshAgent) navMeshAgent->speed = profile_.speedOnSight;
+    seeFlag = 1;
     TimerSee = 0.0f;
     TimerSearch = 0.0f;
-    if (distance <= kAttackRange && State != kAttack && State != kAfterStrike) State = kAttack;
-    Target() = at;
+    if (distance <= kAttackRange && State != kAttack && State != kAfterStrike) {
+      State = kAttack;
+      if (profile_.attackSound) Instantiate(profile_.attackSound);
+    }
+    *profile_.target = at;
   }
-  // The last look: one second after losing sight he still knows where the player went.
-  if (SeeFlag() == 1) {
+  // The last look: a while after losing sight he still knows where the player went.
+  if (seeFlag == 1) {
     TimerSee += deltaTime();
-    if (TimerSee > kLastLookSeconds) {
-      SeeFlag() = 0;
-      Target() = at;
+    if (TimerSee > profile_.lastLookSeconds) {
+      seeFlag = 0;
+      *profile_.target = at;
     }
   }
 }
@@ -112,7 +121,7 @@ bool HumanPursuer::CommonStateStep() {
   switch (State) {
     case kStunned:
       TeleporteT(self().position());
-      SetAnimate("die");
+      SetAnimate(profile_.stunAnimation);
       TimerDie -= deltaTime();
       if (TimerDie <= 0.0f) State = kWalk;
       return true;
@@ -128,8 +137,8 @@ bool HumanPursuer::CommonStateStep() {
 }
 
 bool HumanPursuer::StuckWatch() {
-  if (Distance(PreviousPosition(), self().position()) < kStuckMoveLimit && State == kWalk) {
-    SetAnimate("idle");
+  if (Distance(*profile_.previousPosition, self().position()) < kStuckMoveLimit && State == kWalk) {
+    SetAnimate(profile_.idleAnimation);
     TimerZastryala += deltaTime();
     if (TimerZastryala > kStuckSeconds) {
       TimerZastryala = 0.0f;
@@ -143,11 +152,13 @@ bool HumanPursuer::StuckWatch() {
 
 void HumanPursuer::AttackStep() {
   VariblesGlobal::PlayerHide = 1;
+  if (profile_.bloodFromAttackStart) VariblesGlobal::tCanvasBlood = 1;
   VariblesGlobal::BankaEnergyTime = 0.0f;
   TeleporteT(self().position());
-  if (SceneObject* cam = CatchCamera().get()) cam->SetActive(true);
-  SetAnimate("attack");
+  if (SceneObject* cam = parts_.catchCamera->get()) cam->SetActive(true);
+  if (!profile_.animateOnlyBeforeStrike) SetAnimate(profile_.attackAnimation);
   TimerAttack -= deltaTime();
+  if (profile_.animateOnlyBeforeStrike && TimerAttack > 0.0f) SetAnimate(profile_.attackAnimation);
   if (TimerAttack <= 0.0f) Strike();
 }
 
@@ -155,58 +166,67 @@ void HumanPursuer::Strike() {
   VariblesGlobal::SelectObject = "";
   VariblesGlobal::ActionDropDown = 1;
   VariblesGlobal::tCanvasBlood = 1;
-  SceneObject* cam = CatchCamera().get();
+  SceneObject* cam = parts_.catchCamera->get();
   if (cam) {
     const Vec3 e = cam->eulerAngles();
     cam->SetEulerAngles({e.x, e.y, e.z - kCatchCameraTilt});
   }
-  TimerAttack = 1.0f;
+  TimerAttack = profile_.attackSeconds;
   // The head is knocked over: the camera's body falls free with one sideways push.
   if (RigidBody* body = cam ? cam->Get<RigidBody>() : nullptr) {
     body->SetKinematic(false);
-    body->AddForce(cam->right() * VariblesGlobal::SpeedKick);
+    const float force =
+        profile_.strikeForce >= 0.0f ? profile_.strikeForce : VariblesGlobal::SpeedKick;
+    body->AddForce(cam->right() * force);
   }
   State = kAfterStrike;
-  Instantiate("sound/kickSound");
-  Instantiate("sound/deadman");
-  LaughAtStrike();
+  for (const char* sound : profile_.strikeSounds)
+    if (sound) Instantiate(sound);
+  if (profile_.animationAfterStrike) SetAnimate(profile_.animationAfterStrike);
+  OnStrike();
 }
 
 void HumanPursuer::AfterStrikeStep() {
   TimerAttackOfftime -= deltaTime();
-  if (TimerAttackOfftime <= 0.0f) Respawn();
+  if (TimerAttackOfftime <= 0.0f) FinishCatch();
 }
 
-void HumanPursuer::Respawn() {
+void HumanPursuer::FinishCatch() {
   VariblesGlobal::tCanvasUpDown = 0;
   VariblesGlobal::PlayerHide = 0;
   VariblesGlobal::Death += 1;
   if (SceneObject* label = Find("IcoSkullText"))
     if (auto* ui = label->Get<UIElement>()) ui->text = std::to_string(VariblesGlobal::Death);
 
-  if (SceneObject* cam = CatchCamera().get()) {
+  if (SceneObject* cam = parts_.catchCamera->get()) {
     if (auto* body = cam->Get<RigidBody>()) body->SetKinematic(true);
-    cam->SetLocalEulerAngles(CatchCameraLocalAngles());
-    cam->SetLocalPosition(CatchCameraLocalPosition());
+    cam->SetLocalEulerAngles(*parts_.catchCameraAngles);
+    cam->SetLocalPosition(*parts_.catchCameraPosition);
   }
-  TimerAttackOfftime = 4.0f;
+  TimerAttackOfftime = profile_.afterStrikeSeconds;
   VariblesGlobal::tCanvasBlood = 0;
-  State = kWalk;
-  if (SceneObject* cam = CatchCamera().get()) cam->SetActive(false);
+  State = profile_.stateAfterCatch;
+  if (SceneObject* cam = parts_.catchCamera->get()) cam->SetActive(false);
+  EndOfCatch();
+}
 
+void HumanPursuer::PutPlayerAtSpawn() {
   // The mover is switched off while the player is carried, so it does not sweep the way there.
   SceneObject* player = Player.get();
   SceneObject* spawn = Find("SpawnPoint");
-  if (player && spawn) {
-    auto* mover = player->Get<CharacterMover>();
-    if (mover) mover->SetEnabled(false);
-    player->SetPosition(spawn->position());
-    if (mover) mover->SetEnabled(true);
-    engine().physics().SyncObject(*player);  // the head collider follows at once
-  }
-  TeleporteT(RespawnPosition());
-  if (VariblesGlobal::GameMode == 2) {
-    VariblesGlobal::BadEndNumber = BadEndNumber();
+  if (!player || !spawn) return;
+  auto* mover = player->Get<CharacterMover>();
+  if (mover) mover->SetEnabled(false);
+  player->SetPosition(spawn->position());
+  if (mover) mover->SetEnabled(true);
+  engine().physics().SyncObject(*player);  // the head collider follows at once
+}
+
+void HumanPursuer::EndOfCatch() {
+  PutPlayerAtSpawn();
+  TeleporteT(*parts_.respawnPosition);
+  if (VariblesGlobal::GameMode == 2 && profile_.badEndNumber >= 0) {
+    VariblesGlobal::BadEndNumber = profile_.badEndNumber;
     engine().LoadScene("badend");
   }
 }

@@ -27,8 +27,8 @@ bool SightRayMeetsHead(const PhysicsWorld& physics, const Vec3& pursuer, const V
   return hit.object && hit.object->tag == "PlayerHead";
 }
 
-bool InSightCone(float distance, float facingAngle, float angleSee) {
-  return distance <= kSightRange && (facingAngle < angleSee || distance <= kCloseSightRange);
+bool InSightCone(float distance, float facingAngle, float angleSee, float closeRange) {
+  return distance <= kSightRange && (facingAngle < angleSee || distance <= closeRange);
 }
 
 }  // namespace hh

@@ -1,4 +1,4 @@
-// The line of sight that the grandpa and the granny share.
+// The line of sight that the three pursuers share.
 //
 // A pursuer sees the player when a ray from his eye towards the player's chest first meets the
 // collider tagged "PlayerHead", the player is in range, and either close or inside the view angle.
@@ -27,7 +27,9 @@ float FacingAngle(const Vec3& forward, const Vec3& toTarget);
 bool SightRayMeetsHead(const PhysicsWorld& physics, const Vec3& pursuer, const Vec3& player);
 
 // The distance and angle part of the sight test: within kSightRange, and either inside
-// `angleSee` or within kCloseSightRange.
-bool InSightCone(float distance, float facingAngle, float angleSee);
+// `angleSee` or within `closeRange` (the dog's nose reaches farther round than the old people's
+// eyes).
+bool InSightCone(float distance, float facingAngle, float angleSee,
+                 float closeRange = kCloseSightRange);
 
 }  // namespace hh

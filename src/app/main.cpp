@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
                  "Difficulty before the first scene: 0 Ghost, 1 Classic, 2 Hard, 3 Easy")
       ->check(CLI::Range(0, 3));
   app.add_option("--input", o.inputFile, "Timed inputs to feed (JSON)");
+  app.add_option("--set", o.sets,
+                 "NAME=VALUE: a shared-state field before the first scene, e.g. BadEndNumber=0");
   app.add_flag("--validate-scenes", o.validate, "Check every scene and template, then exit");
   app.add_option("--screenshot", o.screenshot, "Render and write a PNG after --frames frames");
   app.add_option("--bench-frames", o.benchFrames, "Print the median frame time over N frames");
@@ -34,10 +36,15 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
   app.add_option("--width", o.width, "Window width in pixels");
   app.add_option("--height", o.height, "Window height in pixels");
+  app.add_flag("--no-ads", o.noAds, "No ads: nothing is loaded or shown");
   CLI11_PARSE(app, argc, argv);
   o.seeded = seed->count() > 0;
 
   if (o.validate) return hh::ValidateScenes(o, std::cout);
+  if (std::string error; !hh::ApplySharedStateSettings(o, error)) {
+    std::cerr << "error: " << error << "\n";
+    return 2;
+  }
   const bool wantsPicture = !o.screenshot.empty() || o.benchFrames > 0;
   if (o.headless && !wantsPicture) return hh::RunHeadless(o, std::cout);
 #ifdef HH_HAS_CLIENT

@@ -6,7 +6,6 @@
 namespace hh {
 
 void Door::OnFirstFrame() {
-  DoorBase::OnFirstFrame();
   AngleY = HingeAngle(kY);
 }
 

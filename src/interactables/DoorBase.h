@@ -22,8 +22,6 @@ class DoorBase : public GameScript {
 
   DoorBase() : tap(*this, {.reach = kDoorReach}) {}
 
-  void OnFirstFrame() override { tap.FindPlayer(); }
-
   bool Open = false;  // false: at the closed angle
   float Angle = 0;    // degrees from the closed to the open angle
   TapToTake tap;      // holds Player and clickTime
@@ -44,7 +42,7 @@ class DoorBase : public GameScript {
   static void Describe(ScriptBuilder<T>& r) {
     r.template Field<bool>("Open", &DoorBase::Open);
     r.template Field<float>("Angle", &DoorBase::Angle);
-    r.Finds({TapToTake::kPlayerName});
+    TapToTake::Describe(r);
   }
 };
 

@@ -5,7 +5,6 @@
 namespace hh {
 
 void DoorCode::OnFirstFrame() {
-  DoorBase::OnFirstFrame();
   AngleY = HingeAngle(kY);
 }
 

@@ -8,7 +8,6 @@
 namespace hh {
 
 void DoorGame2::OnFirstFrame() {
-  DoorBase::OnFirstFrame();
   AngleY = HingeAngle(kY);
   if (Open) SetHingeAngle(kY, AngleY + Angle);
 }

@@ -14,7 +14,6 @@ bool HoldsCrowbar() {
 }  // namespace
 
 void DoorReshetka::OnFirstFrame() {
-  DoorBase::OnFirstFrame();
   AngleX = HingeAngle(kX);
 }
 

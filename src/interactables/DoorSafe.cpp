@@ -7,7 +7,6 @@
 namespace hh {
 
 void DoorSafe::OnFirstFrame() {
-  DoorBase::OnFirstFrame();
   AngleY = HingeAngle(kY);
 }
 

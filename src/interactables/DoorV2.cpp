@@ -3,7 +3,6 @@
 namespace hh {
 
 void DoorV2::OnFirstFrame() {
-  DoorBase::OnFirstFrame();
   AngleX = HingeAngle(kX);
 }
 

@@ -2,12 +2,17 @@
 
 #include "core/InfoBox.h"
 #include "core/VariblesGlobal.h"
+#include "player/HeldObjects.h"
 
 namespace hh {
 
+HandPickup::HandPickup(const HandPickupRow& row) : TapPickup(row.rule), row_(row) {
+  if (const HeldObject* held = FindHeldObjectByPickup(row.script)) heldName_ = held->selectName;
+}
+
 void HandPickup::TakeObject() {
   // Whatever was held is simply replaced; the hand puts it back at the drop point next frame.
-  VariblesGlobal::SelectObject = row_.heldName;
+  VariblesGlobal::SelectObject = heldName_;
   const bool firstTake = StateText == 0;
   StateText = 1;
   if (row_.message &&

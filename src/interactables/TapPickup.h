@@ -12,7 +12,6 @@ class TapPickup : public GameScript {
  public:
   explicit TapPickup(TapRule rule = {}) : tap(*this, rule) {}
 
-  void OnFirstFrame() override { tap.FindPlayer(); }
   void OnTapDown() override { tap.Press(); }
   void OnTapUp() override {
     if (tap.Release()) TakeObject();
@@ -25,7 +24,7 @@ class TapPickup : public GameScript {
   // Registration shared by every pick-up script.
   template <class T>
   static void Describe(ScriptBuilder<T>& r) {
-    r.Finds({TapToTake::kPlayerName});
+    TapToTake::Describe(r);
   }
 };
 

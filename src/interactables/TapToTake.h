@@ -6,20 +6,21 @@
 // scripts that guard against it) and the player is still within reach. Then the script runs its
 // action.
 //
-// A script embeds one and forwards its hooks:
+// A script embeds one as `tap`, forwards its hooks and registers the player body as its partner:
 //
 //   class Crowbar : public GameScript {
 //     TapToTake tap{*this};                       // reach 3 m, window on, no drop-icon guard
-//     void OnFirstFrame() override { tap.FindPlayer(); }
 //     void OnTapDown() override { tap.Press(); }
 //     void OnTapUp() override { if (tap.Release()) TakeObject(); }
 //   };
+//   HH_SCRIPT(Crowbar) { TapToTake::Describe(r); }
 //
 // Scripts with conditions at the press use the parts: InReach(), then MarkPress().
 #pragma once
 
 #include "platform/GameScript.h"
 #include "platform/SceneObject.h"
+#include "platform/ScriptRegistry.h"
 
 namespace hh {
 
@@ -40,7 +41,13 @@ class TapToTake {
   TapToTake(const TapToTake&) = delete;
   TapToTake& operator=(const TapToTake&) = delete;
 
-  // OnFirstFrame: keeps the player body. Without it no press or release ever passes.
+  // The player body as the partner of a script that holds its rule as `tap`: found before the
+  // script's first frame. Without a player no press or release ever passes.
+  template <class T>
+  static void Describe(ScriptBuilder<T>& r) {
+    r.Partner(kPlayerName, [](T& s) -> ObjectRef& { return s.tap.Player; });
+  }
+  // Looks the player body up now (for a rule that is not registered as above).
   void FindPlayer();
   SceneObject* player() const { return Player.get(); }
 

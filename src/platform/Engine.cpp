@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Ads.h"
 #include "platform/Components.h"
 #include "platform/GameScript.h"
 #include "platform/SceneLoader.h"
@@ -34,6 +35,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   physics_ = std::make_unique<PhysicsWorld>(*this);
   nav_ = std::make_unique<NavWorld>(*this);
   loader_ = std::make_unique<SceneLoader>(*this);
+  ads_ = std::make_unique<AdServices>();
+  ads_->SetLog([this](const std::string& line) { Log(line); });
+  ads_->Configure(settings_, config_.seeded ? config_.seed : clockRandom_.Range(0, 1 << 30));
   std::vector<std::string> build;
   nlohmann::json list;
   if (loader_->ReadJsonFile(config_.assetsDir + "/build.json", list, err) && list.is_array())
@@ -354,10 +358,13 @@ void Engine::Frame(float dt) {
   if (paused_) return;
   dt = std::clamp(dt, 0.0f, time_.maximumDeltaTime);
   time_.unscaledDeltaTime = dt;
-  time_.deltaTime = dt * time_.timeScale;
-  time_.time += time_.deltaTime;
   time_.unscaledTime += dt;
   ++time_.frameCount;
+  // The ad networks' events arrive first. A full-screen ad holds the game's time while it is
+  // up, as a phone pauses the game under an ad.
+  ads_->Advance(dt);
+  time_.deltaTime = ads_->covering() ? 0.0f : dt * time_.timeScale;
+  time_.time += time_.deltaTime;
 
   // Taps and clicks may destroy objects at once; they are freed after the input pass.
   ++passDepth_;
@@ -368,6 +375,7 @@ void Engine::Frame(float dt) {
   ForEachScript([](GameScript& s) {
     if (s.firstFrameDone_) return;
     s.firstFrameDone_ = true;
+    FindPartners(s);
     s.OnFirstFrame();
   });
   ForEachScript([](GameScript& s) {

@@ -31,6 +31,7 @@
 
 namespace hh {
 
+class AdServices;
 class Camera;
 class GameScript;
 class PhysicsWorld;
@@ -122,6 +123,8 @@ class Engine {
   Preferences& prefs() { return prefs_; }
   JsonFileStore& store() { return store_; }
   Settings& settings() { return settings_; }
+  // The ad networks (Ads.h); their events arrive at the start of each frame.
+  AdServices& ads() { return *ads_; }
   const std::string& dataDir() const { return dataDir_; }
 
   // --- cameras and UI
@@ -227,6 +230,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<NavWorld> nav_;
   std::unique_ptr<SceneLoader> loader_;
+  std::unique_ptr<AdServices> ads_;
 
   // Every object in the world in creation order; destroyed ones stay until no pass runs.
   std::vector<std::unique_ptr<SceneObject>> objects_;

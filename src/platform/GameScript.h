@@ -3,7 +3,8 @@
 // The engine calls the hooks below; each script overrides the ones it needs. One frame runs:
 //   input and UI events, world taps (OnTapDown/OnTapUp)
 //   fixed physics steps: OnPhysicsStep, simulate, OnZoneEnter/OnZoneExit, OnContact
-//   OnFirstFrame of scripts that have not had it, OnFrame
+//   OnFirstFrame of scripts that have not had it (their registered partners filled just
+//   before, see ScriptRegistry.h), OnFrame
 //   timed sequences and delayed calls, navigation agents
 //   rendering and OnOverlayDraw, deferred destruction, a requested scene load
 // OnCreated runs when the script is attached, OnEnabled/OnDisabled when its object's activity

@@ -46,6 +46,13 @@ std::unique_ptr<GameScript> ScriptRegistry::Make(const std::string& name) const 
   return s;
 }
 
+void FindPartners(GameScript& script) {
+  const ScriptType* t = ScriptRegistry::Global().Find(script.typeName());
+  if (!t) return;
+  for (const PartnerInfo& p : t->partners)
+    if (SceneObject* found = script.Find(p.name)) p.fill(script, *found);
+}
+
 const FieldInfo* ScriptType::FindField(const std::string& field) const {
   for (auto& f : fields)
     if (f.name == field) return &f;

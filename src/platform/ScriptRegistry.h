@@ -8,6 +8,25 @@
 //
 // Field types: bool, int, float, std::string, Vec2, Vec3, Color, std::vector<std::string>, and
 // ObjectRef (written in a scene as the name of an object of the same scene or template).
+//
+// Scripts that differ only in data are rows of one table: one class with a `Row` type (whose
+// `script` is the registered name) and a constructor from a row; each row is a script type.
+//
+//   constexpr HandPickupRow kRows[] = {{"Axe", ...}, {"Saw", ...}};
+//   HH_SCRIPT_ROWS(HandPickup, kRows) { TapToTake::Describe(r); }  // `row` is the row at hand
+//
+// A partner is a scene object the script keeps by name, declared once:
+//
+//   r.Partner("FPSController", &IcoDown::Player);
+//
+// The engine fills the reference just before the script's first frame (the first active object
+// of that name, the same lookup as GameScript::Find there), but only while it is still empty, so
+// a value the scene set wins. A partner must exist once in every scene that carries the script
+// (the validator checks it); an OptionalPartner may be missing and then stays empty. A reference
+// may also be a component pointer (`AudioSource* Engine`: the first such component of the object)
+// or sit inside a member (`r.Partner("FPSController", [](Door& d) -> ObjectRef& { return
+// d.tap.Player; })`). Names looked up later on purpose, or never kept as a reference, go in
+// r.Finds for the validator alone.
 #pragma once
 
 #include <functional>
@@ -37,6 +56,13 @@ struct FieldInfo {
   std::function<nlohmann::json(const GameScript&)> get;
 };
 
+struct PartnerInfo {
+  std::string name;
+  bool optional = false;
+  // Stores `found` in the script's reference unless the reference is already set.
+  std::function<void(GameScript&, SceneObject& found)> fill;
+};
+
 struct ScriptType {
   std::string name;
   std::function<std::unique_ptr<GameScript>()> make;
@@ -46,8 +72,15 @@ struct ScriptType {
   // script) and templates it copies; the validator checks both.
   std::vector<std::string> finds;
   std::vector<std::string> templates;
+  // The references filled before the first frame; the required ones are in `finds` too.
+  std::vector<PartnerInfo> partners;
   const FieldInfo* FindField(const std::string& field) const;
 };
+
+// Fills the empty partner references of `script` from the objects of its world, as the engine
+// does before the script's first frame. For a script that may be used before it (a button pressed
+// while its object was still hidden).
+void FindPartners(GameScript& script);
 
 template <class T>
 class ScriptBuilder {
@@ -56,8 +89,34 @@ class ScriptBuilder {
   template <class V>
   ScriptBuilder& Field(const std::string& name, V T::*member);
   ScriptBuilder& Finds(std::initializer_list<const char*> names) {
-    for (auto* n : names) type_.finds.push_back(n);
+    for (auto* n : names) AddFind(n);
     return *this;
+  }
+  // Every name of a range (a table's column).
+  template <class Range>
+  ScriptBuilder& FindsAll(const Range& names) {
+    for (const auto& n : names) AddFind(n);
+    return *this;
+  }
+  ScriptBuilder& Partner(const std::string& name, ObjectRef T::*ref) {
+    return AddPartner(name, false, RefFill(ref));
+  }
+  ScriptBuilder& Partner(const std::string& name, std::function<ObjectRef&(T&)> ref) {
+    return AddPartner(name, false, AccessorFill(std::move(ref)));
+  }
+  template <class C>
+  ScriptBuilder& Partner(const std::string& name, C* T::*component) {
+    return AddPartner(name, false, ComponentFill(component));
+  }
+  ScriptBuilder& OptionalPartner(const std::string& name, ObjectRef T::*ref) {
+    return AddPartner(name, true, RefFill(ref));
+  }
+  ScriptBuilder& OptionalPartner(const std::string& name, std::function<ObjectRef&(T&)> ref) {
+    return AddPartner(name, true, AccessorFill(std::move(ref)));
+  }
+  template <class C>
+  ScriptBuilder& OptionalPartner(const std::string& name, C* T::*component) {
+    return AddPartner(name, true, ComponentFill(component));
   }
   ScriptBuilder& Templates(std::initializer_list<const char*> paths) {
     for (auto* p : paths) type_.templates.push_back(p);
@@ -69,6 +128,36 @@ class ScriptBuilder {
   }
 
  private:
+  using Fill = std::function<void(GameScript&, SceneObject&)>;
+  void AddFind(const std::string& name) {
+    for (auto& n : type_.finds)
+      if (n == name) return;
+    type_.finds.push_back(name);
+  }
+  ScriptBuilder& AddPartner(const std::string& name, bool optional, Fill fill) {
+    if (!optional) AddFind(name);
+    type_.partners.push_back({name, optional, std::move(fill)});
+    return *this;
+  }
+  static Fill RefFill(ObjectRef T::*ref) {
+    return [ref](GameScript& s, SceneObject& found) {
+      ObjectRef& r = static_cast<T&>(s).*ref;
+      if (!r) r = found.ref();
+    };
+  }
+  static Fill AccessorFill(std::function<ObjectRef&(T&)> ref) {
+    return [ref = std::move(ref)](GameScript& s, SceneObject& found) {
+      ObjectRef& r = ref(static_cast<T&>(s));
+      if (!r) r = found.ref();
+    };
+  }
+  template <class C>
+  static Fill ComponentFill(C* T::*component) {
+    return [component](GameScript& s, SceneObject& found) {
+      C*& c = static_cast<T&>(s).*component;
+      if (!c) c = found.Get<C>();
+    };
+  }
   ScriptType& type_;
 };
 
@@ -83,6 +172,21 @@ class ScriptRegistry {
     ScriptBuilder<T> b(t);
     describe(b);
     types_[name] = std::move(t);
+    return true;
+  }
+  // One script type per row of `rows` (kept by address: a table with static storage), named
+  // `row.script` and made as T(row); `describe` runs once per row.
+  template <class T, class Rows>
+  bool AddRows(const Rows& rows, void (*describe)(ScriptBuilder<T>&, const typename T::Row&)) {
+    for (const typename T::Row& row : rows) {
+      ScriptType t;
+      t.name = row.script;
+      const typename T::Row* kept = &row;
+      t.make = [kept] { return std::make_unique<T>(*kept); };
+      ScriptBuilder<T> b(t);
+      describe(b, row);
+      types_[t.name] = std::move(t);
+    }
     return true;
   }
   const ScriptType* Find(const std::string& name) const;
@@ -165,3 +269,10 @@ ScriptBuilder<T>& ScriptBuilder<T>::Field(const std::string& name, V T::*member)
   [[maybe_unused]] static const bool hh_registered_##T =           \
       ::hh::ScriptRegistry::Global().Add<T>(#T, &hh_describe_##T); \
   static void hh_describe_##T([[maybe_unused]] ::hh::ScriptBuilder<T>& r)
+
+#define HH_SCRIPT_ROWS(T, rows)                                                   \
+  static void hh_describe_rows_##T(::hh::ScriptBuilder<T>& r, const T::Row& row); \
+  [[maybe_unused]] static const bool hh_registered_rows_##T =                     \
+      ::hh::ScriptRegistry::Global().AddRows<T>(rows, &hh_describe_rows_##T);     \
+  static void hh_describe_rows_##T([[maybe_unused]] ::hh::ScriptBuilder<T>& r,    \
+                                   [[maybe_unused]] const T::Row& row)

@@ -17,32 +17,26 @@ void SetCameraOn(const ObjectRef& cam, bool on) {
 }
 
 void CameraHide::OnFirstFrame() {
-  if (SceneObject* p = Find("FPSController")) Player = p->ref();
   if (!Cam)
     if (auto* c = self().GetInChildren<Camera>()) Cam = c->object().ref();
   SetCameraOn(Cam, false);
 }
 
-bool CameraHide::PlayerWithinReach() const {
-  SceneObject* p = Player.get();
-  return p && Distance(p->position(), self().position()) <= kReach;
-}
-
 void CameraHide::OnTapDown() {
-  if (!PlayerWithinReach()) return;
+  if (!tap.InReach()) return;
   if (VariblesGlobal::MaSee == 0 && VariblesGlobal::PaSee == 0)
-    clickTime = static_cast<float>(time().time);
+    tap.MarkPress();
   else
     ShowInfoBox(engine(), VariblesGlobalText::Text4);
 }
 
 void CameraHide::OnTapUp() {
-  if (static_cast<float>(time().time) - clickTime <= kTapSeconds && PlayerWithinReach()) HideMe();
+  if (tap.WithinWindow() && tap.InReach()) HideMe();
 }
 
 void CameraHide::HideMe() {
   if (CallGrandMA && engine().random().Range(0, 3) == 0)
-    if (SceneObject* p = Player.get()) HumanMa::PositionGo = p->position();
+    if (SceneObject* p = tap.player()) HumanMa::PositionGo = p->position();
 
   if (SceneObject* button = Instantiate("UI/icoShowMe")) {
     button->SetName("icoShowMe");
@@ -57,7 +51,8 @@ void CameraHide::HideMe() {
 HH_SCRIPT(CameraHide) {
   r.Field("Cam", &CameraHide::Cam);
   r.Field("CallGrandMA", &CameraHide::CallGrandMA);
-  r.Finds({"FPSController", "Canvas"});
+  TapToTake::Describe(r);
+  r.Finds({"Canvas"});
   r.Templates({"UI/icoShowMe", "Sound/SoundCabinet"});
 }
 

@@ -73,7 +73,8 @@ Vec3 FirstPersonController::GroundNormal() const {
   // a penetration solve of sphere against capsule, most of a frame's physics.
   const Vec3 origin = self().position() + m_CharacterController->center;
   RayHit hit;
-  const uint32_t mask = kAllLayers & ~LayerBit(kLayerPlayerBody) & ~LayerBit(kLayerPlayerHead);
+  const uint32_t mask = kAllLayers & ~LayerBit(kLayerPlayerBody) & ~LayerBit(kLayerPlayerHead) &
+                        ~LayerBit(kLayerPlayerShot);
   if (engine().physics().SphereCast(origin, m_CharacterController->radius, Vec3{0, -1, 0}, hit,
                                     m_CharacterController->height * 0.5f, mask))
     return hit.normal;

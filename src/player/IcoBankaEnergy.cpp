@@ -9,7 +9,6 @@
 namespace hh {
 
 void IcoBankaEnergy::OnFirstFrame() {
-  if (SceneObject* label = Find("TextBankaEnergy")) TextBankaEnergy = label->ref();
   ShowCount();
 }
 
@@ -29,7 +28,7 @@ void IcoBankaEnergy::StartEnergy() {
 
 HH_SCRIPT(IcoBankaEnergy) {
   r.Op("StartEnergy", &IcoBankaEnergy::StartEnergy);
-  r.Finds({"TextBankaEnergy"});
+  r.Partner("TextBankaEnergy", &IcoBankaEnergy::TextBankaEnergy);
   r.Templates({"Sound/SoundDrink"});
 }
 

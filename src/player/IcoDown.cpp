@@ -8,10 +8,6 @@ namespace hh {
 
 namespace {
 
-ObjectRef RefOf(SceneObject* obj) {
-  return obj ? obj->ref() : ObjectRef();
-}
-
 void SetActive(const ObjectRef& ref, bool active) {
   if (SceneObject* obj = ref.get()) obj->SetActive(active);
 }
@@ -24,10 +20,6 @@ CharacterMover* MoverOf(const ObjectRef& ref) {
 }  // namespace
 
 void IcoDown::OnFirstFrame() {
-  Player = RefOf(Find("FPSController"));
-  FPSimpulse = RefOf(Find("FPSimpulse"));
-  icoUp = RefOf(Find("IcoUp"));
-  icoDown = RefOf(Find("IcoDown"));
   VariblesGlobal::PositionUP = PositionUP;
   SetActive(icoUp, false);
 }
@@ -65,7 +57,10 @@ HH_SCRIPT(IcoDown) {
   r.Field("PositionUP", &IcoDown::PositionUP);
   r.Op("HumanDown", &IcoDown::HumanDown);
   r.Op("HumanUp", &IcoDown::HumanUp);
-  r.Finds({"FPSController", "FPSimpulse", "IcoUp", "IcoDown"});
+  r.Partner("FPSController", &IcoDown::Player);
+  r.Partner("FPSimpulse", &IcoDown::FPSimpulse);
+  r.Partner("IcoUp", &IcoDown::icoUp);
+  r.Partner("IcoDown", &IcoDown::icoDown);
 }
 
 }  // namespace hh

@@ -19,17 +19,6 @@ constexpr float kShotForce = 1300.0f;
 
 }  // namespace
 
-void IcoShoot::OnFirstFrame() {
-  FindPartners();
-}
-
-void IcoShoot::FindPartners() {
-  if (!PlayerC)
-    if (SceneObject* cam = Find("FirstPersonCharacter")) PlayerC = cam->ref();
-  if (!BulletPos)
-    if (SceneObject* muzzle = Find("BulletPos")) BulletPos = muzzle->ref();
-}
-
 void IcoShoot::Shoot() {
   if (VariblesGlobal::PlayerHide == 1) return;  // hidden in a cabinet or being struck
   if (VariblesGlobal::Ammo <= 0) {
@@ -38,7 +27,7 @@ void IcoShoot::Shoot() {
   }
 
   // The button is hidden until the gun is held, so a press can arrive before its first frame.
-  FindPartners();
+  FindPartners(*this);
   VariblesGlobal::Ammo -= 1;
   if (SceneObject* label = Find("IcoBulletText"))
     if (auto* ui = label->Get<UIElement>()) ui->text = std::to_string(VariblesGlobal::Ammo);
@@ -53,7 +42,9 @@ void IcoShoot::Shoot() {
 
 HH_SCRIPT(IcoShoot) {
   r.Op("Shoot", &IcoShoot::Shoot);
-  r.Finds({"FirstPersonCharacter", "BulletPos", "IcoBulletText"});
+  r.Partner("FirstPersonCharacter", &IcoShoot::PlayerC);
+  r.Partner("BulletPos", &IcoShoot::BulletPos);
+  r.Finds({"IcoBulletText"});
   r.Templates({"bullet", "Sound/electricsound"});
 }
 

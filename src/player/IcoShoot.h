@@ -12,11 +12,7 @@ class IcoShoot : public GameScript {
   ObjectRef PlayerC;    // "FirstPersonCharacter": its forward is the firing direction
   ObjectRef BulletPos;  // the muzzle point
 
-  void OnFirstFrame() override;
   void Shoot();
-
- private:
-  void FindPartners();
 };
 
 }  // namespace hh

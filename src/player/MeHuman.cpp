@@ -29,18 +29,6 @@ constexpr float kEnergyTail = 2.0f;   // seconds: the boost ends this long befor
 }  // namespace
 
 void MeHuman::OnFirstFrame() {
-  Player = RefOf(Find("FPSController"));
-  FPSimpulse = RefOf(Find("FPSimpulse"));
-  MyHand = RefOf(Find("FPSHand2"));
-  IcoShoot = RefOf(Find("IcoShoot"));
-  IcoDropDown = RefOf(Find("IcoDropDown"));
-  IcoBullet = RefOf(Find("IcoBullet"));
-  CanvasBlood = RefOf(Find("CanvasBlood"));
-  icoDownUp = RefOf(Find("icoDownUp"));
-  for (const char* name : HandModelNames()) handModels[name] = RefOf(Find(name));
-  for (const HeldObject& row : HeldObjects())
-    worldModels[row.worldModel] = RefOf(Find(row.worldModel));
-
   SetActive(MyHand, false);
   for (auto& [name, ref] : handModels) SetActive(ref, false);
   SetAnimate("pistol");
@@ -188,18 +176,21 @@ SceneObject* MeHuman::WorldModel(const HeldObject& row) const {
 }
 
 HH_SCRIPT(MeHuman) {
-  r.Finds({"FPSController", "FPSimpulse", "FPSHand2", "IcoShoot", "IcoDropDown", "IcoBullet",
-           "CanvasBlood", "icoDownUp", "IcoBulletText", "FPS_textcode",
-           // hand models
-           "FPS_keyDark", "FPS_keyGreen", "FPS_keyRed", "FPS_saw", "FPS_pistol", "FPS_crowbar",
-           "FPS_axe", "FPS_screwdriver", "FPS_knife", "FPS_wrench01", "FPS_kusachki", "FPS_wood",
-           "FPS_tabcode", "FPS_molotok", "FPS_wheel", "FPS_jerrycan", "FPS_keycar",
-           "FPS_canoe_paddle", "FPS_map", "FPS_meat",
-           // world models
-           "gm_KeyDark", "gm_KeyGreen", "gm_KeyRed", "gm_Saw", "gm_Pistol", "gm_crowbar", "gm_axe",
-           "gm_screwdriver", "gm_knife", "gm_wrench01", "gm_kusachki", "gm_wood", "gm_tabcode",
-           "gm_molotok", "gm_wheel1", "gm_wheel2", "gm_jerrycan", "gm_keycar", "gm_canoe_paddle",
-           "gm_map", "gm_meat"});
+  r.Partner("FPSController", &MeHuman::Player);
+  r.Partner("FPSimpulse", &MeHuman::FPSimpulse);
+  r.Partner("FPSHand2", &MeHuman::MyHand);
+  r.Partner("IcoShoot", &MeHuman::IcoShoot);
+  r.Partner("IcoDropDown", &MeHuman::IcoDropDown);
+  r.Partner("IcoBullet", &MeHuman::IcoBullet);
+  r.Partner("CanvasBlood", &MeHuman::CanvasBlood);
+  r.Partner("icoDownUp", &MeHuman::icoDownUp);
+  // The models of the held-object table, every one found by name at the first frame.
+  for (const char* name : HandModelNames())
+    r.Partner(name, [name](MeHuman& h) -> ObjectRef& { return h.handModels[name]; });
+  for (const HeldObject& row : HeldObjects())
+    r.Partner(row.worldModel,
+              [name = row.worldModel](MeHuman& h) -> ObjectRef& { return h.worldModels[name]; });
+  r.Finds({"IcoBulletText", "FPS_textcode"});
   r.Templates({"Sound/SoundPut"});
 }
 

@@ -15,7 +15,7 @@ struct HeldObject;
 
 class MeHuman : public GameScript {
  public:
-  // Found by name at the first frame (all must be active then).
+  // Partners, found by name before the first frame (all must be active then).
   ObjectRef Player;      // "FPSController"
   ObjectRef FPSimpulse;  // the hand point; put-back positions are measured from it
   ObjectRef MyHand;      // "FPSHand2", carries the hand's animator

@@ -19,8 +19,6 @@ Vec2 ValueOf(const ObjectRef& ref) {
 }  // namespace
 
 void MoveScript::OnFirstFrame() {
-  if (SceneObject* s = Find("Fixed Joystick")) MoveJoystick = s->ref();
-  if (SceneObject* t = Find("TouchField")) TouchField = t->ref();
   controller_ = self().Get<FirstPersonController>();
 }
 
@@ -33,7 +31,8 @@ void MoveScript::OnFrame() {
 }
 
 HH_SCRIPT(MoveScript) {
-  r.Finds({"Fixed Joystick", "TouchField"});
+  r.Partner("Fixed Joystick", &MoveScript::MoveJoystick);
+  r.Partner("TouchField", &MoveScript::TouchField);
 }
 
 }  // namespace hh

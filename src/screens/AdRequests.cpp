@@ -1,5 +1,7 @@
 #include "screens/AdRequests.h"
 
+#include "ads/AdManager.h"
+
 namespace hh {
 
 namespace {
@@ -7,8 +9,9 @@ int requests = 0;
 }
 
 void RequestInterstitial(Engine& /*engine*/) {
-  // The ad manager's request goes here once it exists; every screen calls this one place.
   ++requests;
+  // No manager (a scene started on its own, a test): no ad, and the screen goes on.
+  if (AdManager::_Instance) AdManager::_Instance->ShowInterstitial();
 }
 
 int InterstitialRequests() {

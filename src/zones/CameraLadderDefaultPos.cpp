@@ -13,11 +13,7 @@ class CameraLadderDefaultPos : public GameScript {
   float Xpos = 0.0f;      // sideways creep per frame, metres; grows 0.003 per second
   float TimeLeft = 4.0f;  // seconds until the player is put at the top
 
-  void OnFirstFrame() override {
-    if (SceneObject* tp = Find("tp_ladder")) TP_ladder = tp->ref();
-    if (SceneObject* p = Find("FPSController")) Player = p->ref();
-    Ypos = self().position().y;
-  }
+  void OnFirstFrame() override { Ypos = self().position().y; }
 
   void OnFrame() override {
     const float dt = deltaTime();
@@ -39,7 +35,8 @@ class CameraLadderDefaultPos : public GameScript {
 
 HH_SCRIPT(CameraLadderDefaultPos) {
   r.Field("TimeLeft", &CameraLadderDefaultPos::TimeLeft);
-  r.Finds({"tp_ladder", "FPSController"});
+  r.Partner("tp_ladder", &CameraLadderDefaultPos::TP_ladder);
+  r.Partner("FPSController", &CameraLadderDefaultPos::Player);
 }
 
 }  // namespace hh

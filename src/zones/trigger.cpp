@@ -21,14 +21,10 @@ class trigger : public GameScript {
   AudioSource* Engine = nullptr;  // the escape car's engine sound
 
   void OnFirstFrame() override {
-    if (SceneObject* car = Find("BMWX54")) Engine = car->Get<AudioSource>();
     HideZoneMesh(self());
     SetLabel("FinishText", VariblesGlobalText::Text29);
     SetLabel("TextRate", VariblesGlobalText::Text30);
     SetLabel("TextMain", VariblesGlobalText::Text31);
-    Panel = RefOf("Panel");
-    Panel2 = RefOf("Panel2");
-    ImageText = RefOf("ImageText");
     if (Panel2) Panel2->SetActive(false);
     if (Panel) Panel->SetActive(false);
   }
@@ -55,10 +51,6 @@ class trigger : public GameScript {
     if (Panel) Panel->SetActive(true);
     State2 = 1;
   }
-  ObjectRef RefOf(const char* name) const {
-    SceneObject* o = Find(name);
-    return o ? o->ref() : ObjectRef();
-  }
   void SetLabel(const char* name, const std::string& text) const {
     if (SceneObject* o = Find(name))
       if (auto* ui = o->Get<UIElement>()) ui->text = text;
@@ -67,7 +59,11 @@ class trigger : public GameScript {
 
 HH_SCRIPT(trigger) {
   r.Field("Timer2", &trigger::Timer2);
-  r.Finds({"BMWX54", "FinishText", "TextRate", "TextMain", "Panel", "Panel2", "ImageText"});
+  r.Partner("BMWX54", &trigger::Engine);
+  r.Partner("Panel", &trigger::Panel);
+  r.Partner("Panel2", &trigger::Panel2);
+  r.Partner("ImageText", &trigger::ImageText);
+  r.Finds({"FinishText", "TextRate", "TextMain"});
 }
 
 }  // namespace hh

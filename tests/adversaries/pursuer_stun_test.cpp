@@ -1,4 +1,4 @@
-// The stun of both pursuers: a "bullet" entering the trigger volume, its length, its restart,
+// The stun of the pursuers: a "bullet" entering the trigger volume, its length, its restart,
 // and its absence during a catch.
 #include "pursuer_world.h"
 
@@ -6,7 +6,7 @@ namespace hh::test {
 namespace {
 
 TEST(PursuerStun, ABulletStunsForTheOwnTimeAndASecondHitRestartsIt) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 1);
     ASSERT_TRUE(pw.loaded());

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "adversaries/DogGrandpa.h"
 #include "adversaries/HumanMa.h"
 #include "adversaries/HumanPa.h"
 #include "core/VariblesGlobal.h"
+#include "core/VariblesGlobalText.h"
+#include "interactables/Door.h"
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
@@ -63,6 +66,15 @@ inline const Pursuer kGranny{"granny",
                              &VariblesGlobal::MaSee,
                              120.0f,
                              0};
+inline const Pursuer kDog{"dog",
+                          "pursuer_dog",
+                          "DogGrandPa",
+                          "DogGrandpa",
+                          "CameraDogPA",
+                          &DogGrandpa::PositionGo,
+                          &VariblesGlobal::DogSee,
+                          5.0f,
+                          -1};
 
 class PursuerWorld {
  public:
@@ -71,6 +83,7 @@ class PursuerWorld {
       : w_("", seed) {
     HumanPa::ResetClassWide();
     HumanMa::ResetClassWide();
+    DogGrandpa::ResetClassWide();
     VariblesGlobal::GameMode = mode;
     loaded_ = w_.LoadFixture(fixture);
   }
@@ -78,6 +91,7 @@ class PursuerWorld {
   PursuerWorld(const Pursuer& p, const std::string& sceneName, int mode) : w_("", 1), who_(&p) {
     HumanPa::ResetClassWide();
     HumanMa::ResetClassWide();
+    DogGrandpa::ResetClassWide();
     VariblesGlobal::GameMode = mode;
     nlohmann::json j;
     std::string err;
@@ -134,7 +148,7 @@ class PursuerWorld {
   SceneObject* ShootAt(const Vec3& at) {
     SceneObject* b = engine().CreateObject("Bullet");
     b->tag = "bullet";
-    b->SetPosition(at + Vec3{0, 1.0f, 0});
+    b->SetPosition(at + Vec3{0, 0.6f, 0});  // inside every pursuer's volume, the dog's too
     auto* c = b->Add<Collider>();
     c->shape = ColliderShape::Sphere;
     c->radius = 0.1f;

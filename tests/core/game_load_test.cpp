@@ -10,6 +10,7 @@
 #include "core/GameLoad.h"
 #include "core/VariblesGlobal.h"
 #include "platform/Components.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 #include "varibles_global_fields.h"
 
@@ -217,7 +218,8 @@ TEST_P(Difficulty, IconAndCatchPushPerMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, Difficulty,
                          ::testing::Values(ModeCase{0, "icoGhost", 350.0f}, ModeCase{1, "", 350.0f},
                                            ModeCase{2, "icoDevil", 750.0f},
-                                           ModeCase{3, "IcoChick", 250.0f}));
+                                           ModeCase{3, "IcoChick", 250.0f}),
+                         CaseNameFrom([](const ModeCase& c) { return Words("mode", c.mode); }));
 
 TEST_F(LevelStart, HardThenClassicKeepsTheHardPush) {
   V::GameMode = 2;

@@ -11,9 +11,12 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "support/CaseNames.h"
 
 namespace hh::texts {
 namespace {
+
+using test::CaseNameFrom;
 
 // ---------------------------------------------------------------------------------------------
 // Slot ids
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Coverage{"Spanish", {{"Text1", "Text56"}}},
                     Coverage{"Japanese",
                              {{"Text1", "Text28"}, {"Text36", "Text42"}, {"Text44", "Text56"}}}),
-    [](const testing::TestParamInfo<Coverage>& info) { return std::string(info.param.language); });
+    CaseNameFrom([](const Coverage& c) { return c.language; }));
 
 // ---------------------------------------------------------------------------------------------
 // Texts that must stay byte-exact

@@ -4,6 +4,7 @@
 #include "core/TextTable.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -67,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"German", "Russian", "German"},
                       FillCase{"Spanish", "French", "Spanish"},
                       FillCase{"", "russian", "English"},  // names are case-sensitive
-                      FillCase{"Turkish", "", "Turkish"}));
+                      FillCase{"Turkish", "", "Turkish"}),
+    CaseNameFrom([](const FillCase& c) {
+      return Words(*c.selected ? c.selected : "nothing", "chosen on",
+                   *c.device ? c.device : "unknown", "device shows", c.shown);
+    }));
 
 class Refill : public ::testing::TestWithParam<std::string> {};
 
@@ -83,7 +88,8 @@ TEST_P(Refill, NoSlotKeepsThePreviousLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Refill,
                          ::testing::Values("English", "Russian", "German", "Turkish", "Spanish",
-                                           "Japanese", "French"));
+                                           "Japanese", "French"),
+                         CaseName());
 
 TEST(TextFill, JapaneseLeavesEndingsSafeZoneTitleAndAchievementsEnglish) {
   T::Fill("Russian", "");
@@ -153,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LanguageScreen,
                                            OpCase{"aTurkish", "Turkish", "BAŞLANGIÇ"},
                                            OpCase{"aSpanish", "Spanish", "ARRANQUE"},
                                            OpCase{"aJapanese", "Japanese", "スタート"},
-                                           OpCase{"BackButon", "", "СТАРТ"}));
+                                           OpCase{"BackButon", "", "СТАРТ"}),
+                         CaseNameFrom([](const OpCase& c) { return c.op; }));
 
 }  // namespace
 }  // namespace hh::test

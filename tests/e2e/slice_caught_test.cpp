@@ -3,6 +3,7 @@
 // walks up and catches him, and he starts again at the bedroom's SpawnPoint.
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SliceCaught,
                          ::testing::Values(ModeCase{"Ghost", 0, 0, false},
                                            ModeCase{"Classic", 1, 1, true},
                                            ModeCase{"Easy", 3, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(SliceCaughtHard, OneCatchEndsTheRunInTheBadEnd) {
   const RunResult run = CaughtRun(2);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/CaseNames.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         BlockedCase{"KitchenDoorShut", {kKitchenDoorTap}, -3.0f, 3.0f, -5.0f},
         // Both doors open, no tap on the key: the player stands by the table, hand empty.
         BlockedCase{"NoTapOnTheKey", {kKeyTap}, -3.0f, 5.0f, -5.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace hh::test

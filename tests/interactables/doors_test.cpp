@@ -12,6 +12,7 @@
 #include "interactables/DoorV2.h"
 #include "interactables/InteractWorld.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"right key at 4.01", "KeyDark", 4.01f, 5, false, true, false},
                       LockCase{"right key at 3.9, slow release", "KeyDark", 3.9f, 50, false, false,
                                false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(LockedDoorKey, AfterASlowReleaseWithTheKeyTheNextQuickTapOpensWithoutIt) {
   DoorWorld w;
@@ -157,7 +158,7 @@ TEST_P(DoorSound, EachToggleMakesOneCopyOfTheDoorsSound) {
 INSTANTIATE_TEST_SUITE_P(Doors, DoorSound,
                          ::testing::Values(SoundCase{"DoorLocked", "Sound/SoundDoor2", true},
                                            SoundCase{"DoorPlain", "Sound/doorOpen", false}),
-                         [](const auto& info) { return std::string(info.param.door); });
+                         CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The tap rule of every door: reach 4 m and the 0.3 s window
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoorRuleCase{"Safe", 4.0f, 30, true}, DoorRuleCase{"Safe", 4.01f, 5, false},
         DoorRuleCase{"Safe", 1.0f, 31, false}, DoorRuleCase{"Hatch", 4.0f, 30, true},
         DoorRuleCase{"Hatch", 4.01f, 5, false}, DoorRuleCase{"Hatch", 1.0f, 31, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(DoorTapRuleRelease, WalkingOutOfReachBeforeTheReleaseLeavesTheDoorShut) {
   DoorWorld w;
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Doors, PursuerPush,
                                            PushCase{"DoorCode1", "Grandpa", false, false, false},
                                            PushCase{"Safe", "Grandpa", true, false, false},
                                            PushCase{"Grate", "Grandpa", false, false, false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         CaseName());
 
 TEST(PursuerPushLock, AfterAPursuerOpensALockedDoorThePlayerStillHearsTheRattleAndCannotClose) {
   DoorWorld w;
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GrateCase{"empty hand afar", "", "", kAfar, false, false},
                       GrateCase{"crowbar put down before the release", "Crowbar", "", 1.0f, false,
                                 false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // The safe: a screwdriver at the press; it turns and slides
@@ -488,7 +489,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, SafeTool,
                                            SafeCase{"knife", "Knife", 1.0f, false, true},
                                            SafeCase{"empty hand", "", 1.0f, false, true},
                                            SafeCase{"empty hand afar", "", kAfar, false, false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Hatches

@@ -9,6 +9,7 @@
 #include "core/VariblesGlobal.h"
 #include "interactables/InteractWorld.h"
 #include "platform/UI.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"gm_wheel2", "wheel2", "wheel2", kRepairCar, false},
         HandCase{"gm_wood", "WoodGM", "Wood", "", true},
         HandCase{"gm_wrench01", "wrench01", "wrench01", "", false}),
-    [](const auto& info) { return std::string(info.param.script); });
+    CaseNameFrom([](const HandCase& c) { return c.script; }));
 
 TEST(HandPickupReach, ThePlankIsTakenFromFiveMetresTheOthersFromThree) {
   struct Row {
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Members, MessageRepeat,
                                            RepeatCase{"gm_jerrycan", "jerrycan", true},
                                            RepeatCase{"gm_wheel1", "wheel1", true},
                                            RepeatCase{"gm_wheel2", "wheel2", true}),
-                         [](const auto& info) { return std::string(info.param.script); });
+                         CaseNameFrom([](const RepeatCase& c) { return c.script; }));
 
 TEST(MessageRepeat, AStunGunMessageDroppedAtTheFirstTakeNeverComesLater) {
   InteractWorld w("interact_pickups");
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "You found the second part of the stun gun. Assemble it it on the "
                                "workbench."},
                       PartCase{2, ""}, PartCase{3, ""}),
-    [](const auto& info) { return "Before" + std::to_string(info.param.countBefore); });
+    CaseNameFrom([](const PartCase& c) { return Words("Before", c.countBefore); }));
 
 TEST(PartPistolSequence, ThreePartsInARowShowTheTwoMessagesAndThenNothing) {
   InteractWorld w("interact_pickups");
@@ -362,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Members, CounterTapRule,
                                            CounterRuleCase{"PartPistol1", "PartPistol", 31, false},
                                            CounterRuleCase{"Gvozdi1", "Gvozi", 30, true},
                                            CounterRuleCase{"Gvozdi1", "Gvozi", 31, false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         CaseName());
 
 }  // namespace
 }  // namespace hh::test

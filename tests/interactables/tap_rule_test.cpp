@@ -9,6 +9,7 @@
 #include "core/VariblesGlobal.h"
 #include "interactables/InteractWorld.h"
 #include "interactables/TapToTake.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"18 frames of 1/60 s", 18, 1.0f / 60.0f, true},
                       WindowCase{"19 frames of 1/60 s", 19, 1.0f / 60.0f, false},
                       WindowCase{"2 s", 200, 0.01f, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(ReleaseWindowClock, TheWindowCountsGameTimeNotFrames) {
   InteractWorld w("interact_pickups");
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"3.01 straight up: height counts", {0, 3.01f, 0}, false},
                       ReachCase{"2.2 and 2.2 on the floor: 3.11", {2.2f, 0, 2.2f}, false},
                       ReachCase{"standing on it", {0, 0, 0}, true}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(ReachTwice, SteppingBackPastThreeMetresBeforeTheReleaseDoesNotTake) {
   InteractWorld w("interact_pickups");
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     Presses, StalePress,
     ::testing::Values(StalePressCase{"release 0.25 s after the counted press", 0.1f, 0.15f, true},
                       StalePressCase{"release 0.6 s after the counted press", 0.5f, 0.1f, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(NoPlayer, WithoutThePlayerBodyTapsDoNothing) {
   TestWorld w(InteractAssetsDir());
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Holds, AxeRelease,
                                            AxeCase{"five seconds", 5.0f, {0, 0, 0}, true},
                                            AxeCase{
                                                "five seconds, walked off", 5.0f, {0, 0, 6}, false}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         CaseName());
 
 TEST(AxeRelease, ALongPressOnTheCrowbarDoesNotTakeIt) {
   InteractWorld w("interact_pickups");
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{"gm_wheel1", "wheel1", "wheel1", false},
                       GuardCase{"gm_wheel2", "wheel2", "wheel2", false},
                       GuardCase{"gm_wood", "WoodGM", "Wood", false}),
-    [](const auto& info) { return std::string(info.param.script); });
+    CaseNameFrom([](const GuardCase& c) { return c.script; }));
 
 struct GuardPointerCase {
   const char* what;
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        {kOnDropIcon, kOnNothing},
                                        true},
                       GuardPointerCase{"on the drop icon", {kOnDropIcon}, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    CaseName());
 
 TEST(DropIconGuardState, ClickUIIsSetAtEveryRelease) {
   InteractWorld w("interact_pickups");

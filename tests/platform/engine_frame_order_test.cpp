@@ -8,6 +8,7 @@
 #include "engine_recorder.h"
 #include "platform/Sequence.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -173,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Frames, FixedSteps,
                                            StepCase{0.02f, 50, 1, 1, 50},
                                            StepCase{0.05f, 20, 2, 3, 50},
                                            // capped at 1/3 s: 16 or 17 steps a frame
-                                           StepCase{1.0f, 3, 16, 17, 50}));
+                                           StepCase{1.0f, 3, 16, 17, 50}),
+                         CaseNameFrom([](const StepCase& c) {
+                           return Words(c.frames, "frames at", std::lround(1 / c.dt), "a second");
+                         }));
 
 TEST(FixedStepsHook, DeltaTimeReadsTheFixedStepInsidePhysicsSteps) {
   TestWorld w(FixturesDir() + "/assets");

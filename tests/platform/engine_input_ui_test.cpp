@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/UI.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return s;
                                  },
                                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(LookFeed, ALookFieldMadeLaterGetsTheDragOfItsFirstFrame) {
   TestWorld w;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_recorder.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -188,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(States, Activity,
                          ::testing::Values(ActiveCase{true, true, true, true},
                                            ActiveCase{true, false, true, false},
                                            ActiveCase{false, true, false, false},
-                                           ActiveCase{false, false, false, false}));
+                                           ActiveCase{false, false, false, false}),
+                         CaseNameFrom([](const ActiveCase& c) {
+                           return Words("parent", c.parentSelf ? "on" : "off", "child",
+                                        c.childSelf ? "on" : "off");
+                         }));
 
 TEST_F(Objects, ParentSwitchOffDisablesChildScriptsAndSwitchOnEnablesThem) {
   LoadThree();

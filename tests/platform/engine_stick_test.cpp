@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/UI.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -26,14 +27,17 @@ const float kHalf = (0.5f - kStickDeadZone) / (1.0f - kStickDeadZone);
 
 INSTANTIATE_TEST_SUITE_P(
     Stick, StickValueTest,
-    ::testing::Values(StickCase{{0, 0}, {0, 0}},                 // centre
-                      StickCase{{kStickDeadZone, 0}, {0, 0}},    // edge of the dead zone
-                      StickCase{{0, -0.05f}, {0, 0}},            // a resting thumb
-                      StickCase{{0, -0.5f}, {0, kHalf}},         // halfway up: forward
-                      StickCase{{0.5f, 0}, {kHalf, 0}},          // halfway right
-                      StickCase{{0, -1}, {0, 1}},                // the rim
-                      StickCase{{-3, 0}, {-1, 0}},               // far outside: length 1
-                      StickCase{{0.6f, 0.8f}, {0.6f, -0.8f}}));  // the rim, diagonal
+    ::testing::Values(StickCase{{0, 0}, {0, 0}},               // centre
+                      StickCase{{kStickDeadZone, 0}, {0, 0}},  // edge of the dead zone
+                      StickCase{{0, -0.05f}, {0, 0}},          // a resting thumb
+                      StickCase{{0, -0.5f}, {0, kHalf}},       // halfway up: forward
+                      StickCase{{0.5f, 0}, {kHalf, 0}},        // halfway right
+                      StickCase{{0, -1}, {0, 1}},              // the rim
+                      StickCase{{-3, 0}, {-1, 0}},             // far outside: length 1
+                      StickCase{{0.6f, 0.8f}, {0.6f, -0.8f}}),
+    CaseNameFrom([](const StickCase& c) {
+      return Words("x", c.offset.x, "y", c.offset.y);
+    }));  // the rim, diagonal
 
 TEST(StickInput, FingerOnTheStickMovesItAndIsNoWorldTap) {
   TestWorld w;

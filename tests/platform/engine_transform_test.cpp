@@ -1,6 +1,7 @@
 // Transforms: world and local placement under parents, Euler angles, facing, re-parenting.
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -61,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}}, EulerCase{{0, -90, 0}, {0, 270, 0}},
                       EulerCase{{0, 450, 0}, {0, 90, 0}}, EulerCase{{-30, 0, 0}, {330, 0, 0}},
                       EulerCase{{0, 0, -10}, {0, 0, 350}}, EulerCase{{10, 20, 30}, {10, 20, 30}},
-                      EulerCase{{45, 300, 200}, {45, 300, 200}},
-                      EulerCase{{0, 360, 0}, {0, 0, 0}}));
+                      EulerCase{{45, 300, 200}, {45, 300, 200}}, EulerCase{{0, 360, 0}, {0, 0, 0}}),
+    CaseNameFrom([](const EulerCase& c) { return Words("set", c.set.x, c.set.y, c.set.z); }));
 
 TEST(EulerOrder, RotationAppliesZThenXThenY) {
   const Vec3 e{30, 50, 70};

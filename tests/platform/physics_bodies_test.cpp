@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "physics_test_support.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Points, BodyImpulse,
                          ::testing::Values(ImpulseCase{"centre", {0, 0, 0}, false},
                                            ImpulseCase{"side", {0.25f, 0, 0}, true},
                                            ImpulseCase{"top", {0, 0.25f, 0}, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(BodyTest, ContactBeginsOnceForBothSides) {
   SceneObject* floor = Floor();

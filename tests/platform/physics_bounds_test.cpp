@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "physics_test_support.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Vec3(0),
                    {10, 0, 0},
                    {12, 0, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A mesh collider is solid for casts and the mover, in its object's placement.
 TEST_F(PhysicsWorldTest, MeshColliderBlocksRays) {

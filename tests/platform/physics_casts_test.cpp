@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "physics_test_support.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"HandLayerNeverHit", kLayerHand, false, kAllLayers, "Back"},
         RayCase{"MaskOfOneLayer", 4, false, LayerBit(4), "Wall"},
         RayCase{"LayerOutsideTheMask", 4, false, LayerBit(kLayerDefault), "Back"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(PhysicsWorldTest, RayReportsPointNormalAndDistance) {
   Box("Wall", {0, 1, 0}, {4, 4, 0.1f});
@@ -141,9 +142,10 @@ TEST_P(SphereCastSlope, ReportsTheSurfaceNormal) {
   EXPECT_NEAR(hit.distance, 5 - rest, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, SphereCastSlope,
-                         ::testing::Values(SlopeCase{0}, SlopeCase{20}, SlopeCase{30},
-                                           SlopeCase{50}));
+INSTANTIATE_TEST_SUITE_P(
+    Angles, SphereCastSlope,
+    ::testing::Values(SlopeCase{0}, SlopeCase{20}, SlopeCase{30}, SlopeCase{50}),
+    CaseNameFrom([](const SlopeCase& c) { return Words(c.degrees, "degrees"); }));
 
 TEST_F(PhysicsWorldTest, SphereCastSkipsZonesAndMaskedLayersAndStopsShort) {
   Floor();

@@ -6,11 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "platform/internal/physics/MoverSolver.h"
 #include "platform/physics/ColliderShapes.h"
-#include "platform/physics/MoverSolver.h"
+#include "support/CaseNames.h"
 
 namespace hh {
 namespace {
+
+using test::CaseName;
+using test::CaseNameFrom;
+using test::Words;
 
 constexpr float kRadius = 0.4f;
 constexpr float kStand = 1.8f;
@@ -172,12 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ObstacleCase{"ramp 60 energy run", 0, 60, false, 6},
                       ObstacleCase{"step 0.5", 0.5f, 0, false},
                       ObstacleCase{"ramp 30", 0, 30, true}, ObstacleCase{"ramp 60", 0, 60, false}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (auto& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    CaseName());
 
 TEST(MoverSolver, ClimbsAThirtyDegreeRampToItsHeight) {
   SolverWorld w;
@@ -211,7 +211,8 @@ TEST_P(MoverGaps, WalksThroughADoorWiderThanItself) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoverGaps,
-                         ::testing::Values(GapCase{1.0f, true}, GapCase{0.7f, false}));
+                         ::testing::Values(GapCase{1.0f, true}, GapCase{0.7f, false}),
+                         CaseNameFrom([](const GapCase& c) { return Words("gap", c.gap, "m"); }));
 
 struct TunnelCase {
   float dt;  // seconds per frame
@@ -233,7 +234,10 @@ TEST_P(MoverTunnelling, NeverPassesAThinWallAtRunSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoverTunnelling,
-                         ::testing::Values(TunnelCase{1.0f / 60}, TunnelCase{1.0f / 30}));
+                         ::testing::Values(TunnelCase{1.0f / 60}, TunnelCase{1.0f / 30}),
+                         CaseNameFrom([](const TunnelCase& c) {
+                           return Words(std::lround(1 / c.dt), "frames a second");
+                         }));
 
 struct BarCase {
   float height;  // mover height, metres
@@ -256,7 +260,10 @@ TEST_P(MoverUnderBar, CrouchedPassesStandingDoesNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoverUnderBar,
-                         ::testing::Values(BarCase{0.2f, true}, BarCase{1.8f, false}));
+                         ::testing::Values(BarCase{0.2f, true}, BarCase{1.8f, false}),
+                         CaseNameFrom([](const BarCase& c) {
+                           return Words("height", c.height, "m");
+                         }));
 
 TEST(MoverSolver, ReportsWhatItHits) {
   SolverWorld w;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "physics_test_support.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -140,7 +141,7 @@ TEST_P(MoverStance, OnlyTheCrouchedBodyPassesUnderABar) {
 INSTANTIATE_TEST_SUITE_P(Heights, MoverStance,
                          ::testing::Values(StanceCase{"crouched", 0.2f, true},
                                            StanceCase{"standing", 1.8f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct CourseCase {
   const char* name;
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    t.Box("Wall", {0, 1.5f, 2}, {10, 3, 0.1f});
                                  },
                                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace hh::test

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "physics_test_support.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"TurnedBoxMadeLast", {kSmall, kTurned}, "Small", 8.9f},
                       OrderCase{"GrazedWallDoesNotHideTheSlab", {kAlong, kEnd}, "End", 12.9f},
                       OrderCase{"GrazedWallMadeLast", {kEnd, kAlong}, "End", 12.9f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Many boxes across the ray, made far to near: every ray of a fan finds the one in front.
 TEST_F(PhysicsWorldTest, FanOfRaysThroughManyBoxesFindsTheFrontRow) {

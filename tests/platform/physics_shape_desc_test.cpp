@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/physics/ColliderShapes.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         DescCase{"MeshEmptied", ColliderShape::Mesh,
                  [](Collider& c, Vec3&, bool&) { c.triangles.clear(); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace hh::test

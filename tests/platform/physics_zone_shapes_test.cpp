@@ -6,6 +6,7 @@
 #include <string>
 
 #include "physics_test_support.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"SphereJustOutsideAnEnd", ColliderShape::Sphere, {-2.25f, 0, 0.5f}, false},
         PlaceCase{"CapsuleJustOutsideASide", ColliderShape::Capsule, {0, 0, -1.25f}, false},
         PlaceCase{"SphereFarAway", ColliderShape::Sphere, {10, 0, 0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Deep inside, then moved out across the surface, then back in: each crossing is heard once.
 TEST_F(PhysicsWorldTest, ZoneHearsEachCrossingOfASolidMovedInSteps) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "physics_test_support.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   z->Get<Collider>()->isTrigger = false;
                                 },
                                 {"Zone exit Crate", "Crate exit Zone"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ZoneTest, SwitchedBackOnEntersAgain) {
   EnterCrate();

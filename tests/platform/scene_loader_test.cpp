@@ -9,6 +9,7 @@
 #include "platform/Components.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UI.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -153,12 +154,8 @@ TEST_P(BrokenScene, IsRefusedWholeWithOneMessageAndThePreviousSceneStays) {
   EXPECT_EQ(Recorder::Count("F:OnFrame"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BrokenScene, ::testing::ValuesIn(kBroken), [](const auto& info) {
-  std::string n;
-  for (char ch : std::string(info.param.what))
-    if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Table, BrokenScene, ::testing::ValuesIn(kBroken),
+                         CaseNameFrom([](const BrokenCase& c) { return c.what; }));
 
 TEST(SceneLoader, SceneFileProblemsNameTheFile) {
   const std::string assets = MakeTempDir();

@@ -5,6 +5,7 @@
 
 #include "core/VariblesGlobal.h"
 #include "movement_rig.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -45,7 +46,10 @@ TEST_P(LookYaw, DragTurnsTheBodyBySensitivityDegreesPerPixel) {
 INSTANTIATE_TEST_SUITE_P(Drags, LookYaw,
                          ::testing::Values(YawCase{0.4f, 100, 40}, YawCase{0.4f, -100, -40},
                                            YawCase{1.0f, 100, 100}, YawCase{0.4f, 0, 0},
-                                           YawCase{0.1f, 300, 30}));
+                                           YawCase{0.1f, 300, 30}),
+                         CaseNameFrom([](const YawCase& c) {
+                           return Words("sensitivity", c.sensitivity, "drag", c.dragX);
+                         }));
 
 TEST(LookYaw, DragOverManyFramesAddsUp) {
   TestWorld w;
@@ -101,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Limits, LookClamp,
                          ::testing::Values(ClampCase{-90, 90, -100, 90},
                                            ClampCase{-90, 90, 100, -90},
                                            ClampCase{-30, 45, -50, 30},
-                                           ClampCase{-30, 45, 50, -45}));
+                                           ClampCase{-30, 45, 50, -45}),
+                         CaseNameFrom([](const ClampCase& c) {
+                           return Words("limits", c.minimumX, c.maximumX, "drag", c.dragY);
+                         }));
 
 TEST(LookClamp, WithoutClampThePitchGoesOverTheTop) {
   TestWorld w;

@@ -3,6 +3,7 @@
 
 #include "core/VariblesGlobal.h"
 #include "movement_rig.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, StanceSpeed,
                                            SpeedCase{"StandingOnEnergy", true, 2.0f, 6.0f},
                                            SpeedCase{"Crouched", false, 0.0f, 2.0f},
                                            SpeedCase{"CrouchedOnEnergy", false, 2.0f, 3.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(StanceSpeed, RunSpeedFollowsStanceAndEnergyInTheFrameTheyChange) {
   TestWorld w;
@@ -94,11 +95,12 @@ TEST_P(StickInput, FullTiltIsNeverFasterThanStraight) {
   EXPECT_NEAR(DistanceInOneSecond(w, rig, GetParam().stick), GetParam().metres, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sticks, StickInput,
-                         ::testing::Values(StickCase{{0, 1}, 4.0f}, StickCase{{1, 1}, 4.0f},
-                                           StickCase{{-1, 1}, 4.0f}, StickCase{{3, -4}, 4.0f},
-                                           StickCase{{0.6f, 0.8f}, 4.0f},
-                                           StickCase{{0.3f, 0.4f}, 4.0f}, StickCase{{0, 0}, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Sticks, StickInput,
+    ::testing::Values(StickCase{{0, 1}, 4.0f}, StickCase{{1, 1}, 4.0f}, StickCase{{-1, 1}, 4.0f},
+                      StickCase{{3, -4}, 4.0f}, StickCase{{0.6f, 0.8f}, 4.0f},
+                      StickCase{{0.3f, 0.4f}, 4.0f}, StickCase{{0, 0}, 0.0f}),
+    CaseNameFrom([](const StickCase& c) { return Words("stick x", c.stick.x, "y", c.stick.y); }));
 
 TEST(StickInput, MovesAlongTheBodysHeading) {
   TestWorld w;

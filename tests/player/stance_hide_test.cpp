@@ -2,12 +2,15 @@
 // the leave button and the granny's noise call.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "adversaries/HumanMa.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
 #include "movement_rig.h"
 #include "platform/Components.h"
 #include "player/CameraHide.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -88,8 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{3.9f, 1, 0, 0, false, true},   // the grandpa sees
                       ReachCase{3.9f, 0, 1, 0, false, true},   // the granny sees
                       ReachCase{3.9f, 1, 1, 0, false, true},
-                      ReachCase{3.9f, 0, 0, 1, true, false},     // the dog alone does not stop it
-                      ReachCase{4.1f, 1, 0, 0, false, false}));  // too far to be refused
+                      ReachCase{3.9f, 0, 0, 1, true, false},  // the dog alone does not stop it
+                      ReachCase{4.1f, 1, 0, 0, false, false}),
+    CaseNameFrom([](const ReachCase& c) {
+      return Words("at", c.metres, c.paSee ? "grandpa sees" : "", c.maSee ? "granny sees" : "",
+                   c.dogSee ? "dog sees" : "", c.paSee + c.maSee + c.dogSee ? "" : "unseen");
+    }));  // too far to be refused
 
 TEST(Hide, HidingSwitchesTheViewToTheCabinetCamera) {
   HideWorld h;
@@ -219,6 +226,35 @@ TEST(HideNoise, ACabinetThatMayNotCallNeverCalls) {
     h.w.Step(1);
   }
   EXPECT_EQ(HumanMa::PositionGo, marker);
+}
+
+// The cabinet follows the shared tap rule: 18 frames of 1/60 s are 0.3 s, however long the scene
+// has run before the press (the time since start is a sum of binary fractions).
+TEST(HideTapWindow, AReleaseEighteenFramesAfterThePressHidesWhateverTheStartFrame) {
+  std::vector<int> refused;
+  for (int startFrame = 0; startFrame < 60; ++startFrame) {
+    HideWorld h;
+    h.StandAt(2.0f);
+    h.w.Step(startFrame);
+    h.hide->OnTapDown();
+    h.w.Step(18);
+    h.hide->OnTapUp();
+    if (!h.hidden()) refused.push_back(startFrame);
+  }
+  EXPECT_TRUE(refused.empty()) << refused.size() << " start frames refused, the first "
+                               << refused.front();
+}
+
+TEST(HideTapWindow, AReleaseNineteenFramesAfterThePressDoesNotHide) {
+  for (int startFrame : {0, 7, 59}) {
+    HideWorld h;
+    h.StandAt(2.0f);
+    h.w.Step(startFrame);
+    h.hide->OnTapDown();
+    h.w.Step(19);
+    h.hide->OnTapUp();
+    EXPECT_FALSE(h.hidden()) << "start frame " << startFrame;
+  }
 }
 
 }  // namespace

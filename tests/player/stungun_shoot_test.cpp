@@ -11,6 +11,7 @@
 #include "hand_rig.h"
 #include "platform/Engine.h"
 #include "platform/GameScript.h"
+#include "platform/Layers.h"
 #include "platform/UI.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "support/TestWorld.h"
@@ -105,7 +106,7 @@ TEST_F(StunGun, OtherHideValuesDoNotBlockTheShot) {
 }
 
 // The press comes in the frame right after the button appeared, before its own first frame.
-TEST_F(StunGun, TheProjectileIsATriggerBodyTaggedBulletAtTheMuzzle) {
+TEST_F(StunGun, TheProjectileIsASolidBodyTaggedBulletAtTheMuzzle) {
   VariblesGlobal::Ammo = 1;
   Any(w, "FPSController")->SetEulerAngles({0, 90, 0});
   w.Press("IcoShoot");
@@ -114,7 +115,8 @@ TEST_F(StunGun, TheProjectileIsATriggerBodyTaggedBulletAtTheMuzzle) {
   EXPECT_EQ(bullet->tag, "bullet");
   auto* collider = bullet->Get<Collider>();
   ASSERT_NE(collider, nullptr);
-  EXPECT_TRUE(collider->isTrigger);
+  EXPECT_FALSE(collider->isTrigger);  // it stops at what it hits
+  EXPECT_EQ(bullet->layer, kLayerPlayerShot);
   EXPECT_NE(bullet->Get<RigidBody>(), nullptr);
   EXPECT_LT(Distance(bullet->position(), Any(w, "BulletPos")->position()), 1e-4f);
   // The discharge sound is made at the fire button.
@@ -161,6 +163,7 @@ TEST_F(StunGun, APursuerInFrontHearsTheProjectileArrive) {
   body->shape = ColliderShape::Capsule;
   body->radius = 0.4f;
   body->height = 1.8f;
+  body->isTrigger = true;  // the pursuers' own volume is a trigger
   auto* ears = pursuer->Add<ZoneListener>();
   w.Step(1);
   w.Press("IcoShoot");

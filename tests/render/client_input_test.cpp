@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdl/ClientInput.h"
+#include "support/CaseNames.h"
 
 namespace hh::gl {
 namespace {
+
+using test::CaseNameFrom;
 
 SDL_Event MouseButton(bool down, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
@@ -134,7 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Render, AxisTest,
                                            AxisCase{{SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT}, 1, 1},
                                            AxisCase{{SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN}, -1, -1},
                                            AxisCase{{SDL_SCANCODE_A, SDL_SCANCODE_D}, 0, 0},
-                                           AxisCase{{SDL_SCANCODE_W, SDL_SCANCODE_UP}, 0, 1}));
+                                           AxisCase{{SDL_SCANCODE_W, SDL_SCANCODE_UP}, 0, 1}),
+                         CaseNameFrom([](const AxisCase& c) {
+                           std::string keys;
+                           for (SDL_Scancode sc : c.held)
+                             keys += std::string(SDL_GetScancodeName(sc)) + " ";
+                           return keys;
+                         }));
 
 TEST_F(ClientInputTest, OneOfTwoKeysForADirectionStillHolds) {
   in.Handle(Key(true, SDL_SCANCODE_W), input);

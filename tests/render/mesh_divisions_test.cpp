@@ -7,9 +7,12 @@
 #include <tuple>
 
 #include "platform/sdl/Meshes.h"
+#include "support/CaseNames.h"
 
 namespace hh::gl {
 namespace {
+
+using test::CaseName;
 
 Vec3 Pos(const MeshVertex& v) {
   return {v.px, v.py, v.pz};
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"SphereFar", MeshShape::Sphere, {1, 1, 1, 8}},
                       CutCase{"SphereOddAsked", MeshShape::Sphere, {1, 1, 1, 6}},
                       CutCase{"CapsuleMid", MeshShape::Capsule, {1, 1, 1, 10}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(DivisionsTest, BigFacesAreCutIntoLightCells) {
   struct Case {

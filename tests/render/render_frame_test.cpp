@@ -3,6 +3,7 @@
 
 #include "platform/Layers.h"
 #include "render/RenderTestScene.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                      b.Translate(-b.engine().Find("Camera")->forward() * 4.0f);
                    }},
         HiddenCase{"Destroyed", [](SceneObject& b, Camera&) { b.engine().DestroyNow(&b); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FrameTest, EmissiveSurfacesShowTheirColourInTheDark) {
   TestWorld w;

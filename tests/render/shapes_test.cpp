@@ -7,9 +7,14 @@
 #include "platform/sdl/FigurePose.h"
 #include "platform/sdl/Meshes.h"
 #include "platform/sdl/Textures.h"
+#include "support/CaseNames.h"
 
 namespace hh::gl {
 namespace {
+
+using test::CaseName;
+using test::CaseNameFrom;
+using test::Words;
 
 Vec3 Pos(const MeshVertex& v) {
   return {v.px, v.py, v.pz};
@@ -67,7 +72,12 @@ TEST_P(ShapeTest, ClosedShapesFaceOutwards) {
 
 INSTANTIATE_TEST_SUITE_P(Render, ShapeTest,
                          ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere,
-                                           MeshShape::Capsule, MeshShape::Ramp, MeshShape::Plane));
+                                           MeshShape::Capsule, MeshShape::Ramp, MeshShape::Plane),
+                         CaseNameFrom([](MeshShape s) {
+                           const char* names[] = {"Box",  "Cylinder", "Sphere", "Capsule",
+                                                  "Ramp", "Plane",    "Figure"};
+                           return names[static_cast<int>(s)];
+                         }));
 
 TEST(RampTest, RisesAlongForward) {
   MeshData m = BuildShape(MeshShape::Ramp);
@@ -106,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{{{"grannyStun", true}}, FigurePose::Stun},
                       PoseCase{{{"die", true}, {"walk", false}}, FigurePose::Stun},
                       PoseCase{{{"die", false}, {"search", true}}, FigurePose::Search},
-                      PoseCase{{{"Stun", false}, {"walk", true}}, FigurePose::Walk}));
+                      PoseCase{{{"Stun", false}, {"walk", true}}, FigurePose::Walk}),
+    CaseNameFrom([](const PoseCase& c) {
+      std::string text = c.params.empty() ? "no parameters" : "";
+      for (const auto& [param, on] : c.params) text += Words(param, on ? "on " : "off ");
+      return text;
+    }));
 
 // Corners of every part's unit box in figure space.
 std::vector<Vec3> PartCorners(const std::vector<FigurePart>& parts) {
@@ -156,7 +171,8 @@ TEST_P(FigureTest, StunnedLiesDownAndWalkingMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, FigureTest,
-                         ::testing::Values("grandpa", "granny", "dog", "player", "someone"));
+                         ::testing::Values("grandpa", "granny", "dog", "player", "someone"),
+                         CaseName());
 
 TEST(FigureLookTest, DogIsLowAndFiguresWearTheirColours) {
   auto top = [](const std::vector<FigurePart>& parts) {

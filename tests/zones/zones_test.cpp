@@ -9,6 +9,7 @@
 #include "platform/Components.h"
 #include "platform/UI.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Hints, HintZoneTest,
                          ::testing::Values(HintCase{"HelpCar", &VariblesGlobalText::Text14},
                                            HintCase{"HelpDiraPol", &VariblesGlobalText::Text22},
                                            HintCase{"HelpShkaff", &VariblesGlobalText::Text13},
-                                           HintCase{"HelpSafeZona", &VariblesGlobalText::Text28}));
+                                           HintCase{"HelpSafeZona", &VariblesGlobalText::Text28}),
+                         CaseNameFrom([](const HintCase& c) { return c.script; }));
 
 TEST_F(ZoneTest, HintIsLostWhenABoxIsShowing) {
   Load("HelpCar");
@@ -127,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
     Alarms, CameraZoneTest,
     ::testing::Values(AlarmCase{"Zone1", true, 0, true}, AlarmCase{"Zone1", false, 0, false},
                       AlarmCase{"Zone1", true, 1, false}, AlarmCase{"Zone2", true, 0, true},
-                      AlarmCase{"Zone2", true, 1, true}, AlarmCase{"Zone2", false, 0, false}));
+                      AlarmCase{"Zone2", true, 1, true}, AlarmCase{"Zone2", false, 0, false}),
+    CaseNameFrom([](const AlarmCase& c) {
+      return Words(c.script, c.atPost ? "at post" : "away", "cable cut", c.cableCut);
+    }));
 
 TEST_F(ZoneTest, CameraIconIsMadeOnceAndStays) {
   HumanPa::CameraPosition = true;
@@ -231,9 +236,10 @@ TEST_P(LadderTest, ViewRisesCreepsAndPutsThePlayerAtTheTop) {
 
 // After 230 frames of 1/60 s: from 2.2 the view has risen 0.9 a second to 5.65; from 5.5 it
 // stopped once past 6.0 (one frame's rise over, 6.01); from 6.0 it never rose.
-INSTANTIATE_TEST_SUITE_P(Heights, LadderTest,
-                         ::testing::Values(LadderCase{2.2f, 5.65f}, LadderCase{5.5f, 6.01f},
-                                           LadderCase{6.0f, 6.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Heights, LadderTest,
+    ::testing::Values(LadderCase{2.2f, 5.65f}, LadderCase{5.5f, 6.01f}, LadderCase{6.0f, 6.0f}),
+    CaseNameFrom([](const LadderCase& c) { return Words("from", c.startY, "m"); }));
 
 }  // namespace
 }  // namespace hh::test

@@ -179,8 +179,24 @@ json Scene::ToJson() const {
 }
 
 std::vector<Scene> AllScenes() {
-  return {BuildPlayground(),     BuildGameplay(),    BuildSplash(),  BuildPolicy(),
-          BuildMainMenu("main"), BuildMainMenu("1"), BuildPregame(), BuildChapters()};
+  return {
+      BuildPlayground(),
+      BuildGameplay(),
+      BuildBadEnd(),
+      BuildSplash(),
+      BuildPolicy(),
+      BuildMainMenu("main"),
+      BuildMainMenu("1"),
+      BuildPregame(),
+      BuildChapters(),
+  };
+}
+
+std::vector<Scene> BenchScenes() {
+  return {
+      BuildBenchHouse(),
+      BuildRenderHouse(),
+  };
 }
 
 }  // namespace lb

@@ -114,9 +114,14 @@ inline const RGB kWarmLight{1.0, 0.78, 0.5};
 inline const RGB kTiles{0.55, 0.55, 0.5};
 inline const RGB kRug{0.4, 0.14, 0.1};
 
-// Every scene the builder makes; one function per scene file in scenes/.
+// Every scene the builder makes; one function per scene file in scenes/. A new scene: write its
+// function in scenes/<Name>.cpp, declare it here and list it in AllScenes() (the game's scenes,
+// written to assets/scenes) or BenchScenes() (the benchmarks' houses, written to bench/scenes).
 Scene BuildPlayground();
 Scene BuildGameplay();
+Scene BuildBenchHouse();
+Scene BuildRenderHouse();
+Scene BuildBadEnd();
 // The screens (scenes/Menus.cpp, scenes/Endings.cpp, scenes/InfoCharacter.cpp); "main" and "1"
 // are the same menu.
 Scene BuildSplash();
@@ -125,5 +130,6 @@ Scene BuildMainMenu(const std::string& name);
 Scene BuildPregame();
 Scene BuildChapters();
 std::vector<Scene> AllScenes();
+std::vector<Scene> BenchScenes();
 
 }  // namespace lb

@@ -22,6 +22,10 @@ Obj TextTableFiller() {
   return Object("Texts").Script("VariblesGlobalText");
 }
 
+Obj AdBootstrap() {
+  return Object("AdBootstrap").Script("adInitialize");
+}
+
 Obj UiFullPanel(const std::string& name, const RGB& color) {
   return Obj(name).Comp("ui", {{"kind", "panel"},
                                {"anchorMin", {0, 0}},

@@ -31,6 +31,8 @@ inline const RGB kGold{0.95, 0.75, 0.35};
 Obj MenuCanvas();
 // The object that fills the text table in the chosen language; first in every screen scene.
 Obj TextTableFiller();
+// The ad bootstrap: the first screen of a run that carries it makes the single ad manager.
+Obj AdBootstrap();
 // A panel covering the whole of its parent.
 Obj UiFullPanel(const std::string& name, const RGB& color);
 Obj UiPanel(const std::string& name, V2 anchor, V2 pos, V2 size, const RGB& color);

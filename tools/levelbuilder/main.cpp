@@ -1,30 +1,38 @@
-// levelbuilder OUTDIR        writes every scene as OUTDIR/<scene>.json
-// levelbuilder --check DIR   exits 1 when a file in DIR differs from what the builder writes
+// levelbuilder SCENES [BENCH]           writes every game scene as SCENES/<scene>.json and, given
+//                                       BENCH, every benchmark house as BENCH/<scene>.json
+// levelbuilder --check SCENES [BENCH]   exits 1 when a file there differs from what it would write
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Builder.h"
+#include "SceneJson.h"
 
-int main(int argc, char** argv) {
-  bool check = argc == 3 && std::string(argv[1]) == "--check";
-  if (argc != 2 && !check) {
-    std::cerr << "usage: levelbuilder OUTDIR | levelbuilder --check DIR\n";
-    return 2;
-  }
-  const std::string dir = argv[argc - 1];
-  int differing = 0;
-  for (const auto& scene : lb::AllScenes()) {
-    const std::string text = scene.ToJson().dump(1) + "\n";
+namespace {
+
+// Writes (or compares) each scene of `scenes` in `dir`; returns the number of failures.
+int WriteAll(const std::vector<lb::Scene>& scenes, const std::string& dir, bool check) {
+  int failures = 0;
+  for (const auto& scene : scenes) {
+    const lb::json doc = scene.ToJson();
+    const std::string text = lb::WriteSceneJson(doc);
     const std::string path = dir + "/" + scene.name() + ".json";
+    // The layout must not change the document: what the game reads is what the builder made.
+    if (lb::json::parse(text, nullptr, false) != doc) {
+      std::cerr << path << ": the written JSON does not read back as the scene\n";
+      ++failures;
+      continue;
+    }
     if (check) {
       std::ifstream in(path);
       std::stringstream ss;
       ss << in.rdbuf();
       if (!in || ss.str() != text) {
-        std::cerr << path << ": differs from the level builder's output (run levelbuilder "
-                  << "assets/scenes and commit)\n";
-        ++differing;
+        std::cerr << path << ": differs from the level builder's output (run scripts/levels.sh "
+                  << "and commit)\n";
+        ++failures;
       }
       continue;
     }
@@ -32,9 +40,24 @@ int main(int argc, char** argv) {
     out << text;
     if (!out) {
       std::cerr << path << ": cannot write\n";
-      return 1;
+      ++failures;
     }
   }
-  if (check) std::cout << (differing ? "scenes differ\n" : "scenes match the builder\n");
-  return differing ? 1 : 0;
+  return failures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool check = !args.empty() && args[0] == "--check";
+  if (check) args.erase(args.begin());
+  if (args.empty() || args.size() > 2) {
+    std::cerr << "usage: levelbuilder [--check] SCENES_DIR [BENCH_DIR]\n";
+    return 2;
+  }
+  int failures = WriteAll(lb::AllScenes(), args[0], check);
+  if (args.size() == 2) failures += WriteAll(lb::BenchScenes(), args[1], check);
+  if (check) std::cout << (failures ? "scenes differ\n" : "scenes match the builder\n");
+  return failures ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hh {
 
@@ -18,12 +19,14 @@ struct RunOptions {
   std::string assetsDir;  // "" = the assets folder of the build
   std::string inputFile;
   int mode = -1;  // difficulty mode before the first scene starts; -1 = keep the default
+  std::vector<std::string> sets;  // "NAME=VALUE" shared-state values before the first scene
   bool validate = false;
   std::string screenshot;
   int benchFrames = 0;
   int fps = 60;
   bool fullscreen = false;
   int width = 1280, height = 720;
+  bool noAds = false;  // no ad is loaded or shown, whatever the settings say
 };
 
 }  // namespace hh

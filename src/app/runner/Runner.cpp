@@ -5,9 +5,12 @@
 #include <ostream>
 
 #include "app/runner/InputScript.h"
+#include "app/runner/SharedStateSetting.h"
 #include "core/VariblesGlobal.h"
+#include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
+#include "player/PanelDeath.h"
 
 namespace hh {
 
@@ -21,7 +24,15 @@ std::unique_ptr<Engine> MakeEngine(const RunOptions& o) {
   c.screenWidth = o.width;
   c.screenHeight = o.height;
   if (o.mode >= 0) VariblesGlobal::GameMode = o.mode;
-  return std::make_unique<Engine>(c);
+  auto engine = std::make_unique<Engine>(c);
+  if (o.noAds) engine->ads().ForceOff();
+  return engine;
+}
+
+bool ApplySharedStateSettings(const RunOptions& o, std::string& error) {
+  for (const std::string& s : o.sets)
+    if (!ApplySharedStateSetting(s, error)) return false;
+  return true;
 }
 
 bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error) {
@@ -50,10 +61,14 @@ std::string Summary(Engine& engine) {
   s += fmt::format("  SelectObject: \"{}\"\n", V::SelectObject);
   s += fmt::format("  catches (Death): {}\n", V::Death);
   s += fmt::format("  GameMode: {}  Level: {}\n", V::GameMode, V::Level);
+  s += fmt::format("  game2_Final: {}\n", V::game2_Final);
   if (SceneObject* p = engine.FindAny("FPSController")) {
     const Vec3 pos = p->position();
     s += fmt::format("  player: ({:.2f}, {:.2f}, {:.2f})\n", pos.x, pos.y, pos.z);
   }
+  if (SceneObject* panel = engine.FindAny("mPanelDead"))
+    if (auto* death = static_cast<PanelDeath*>(panel->FindScript("PanelDeath")))
+      s += fmt::format("  death panel: opened at {:.2f} s\n", death->openedAt);
   return s;
 }
 

@@ -13,6 +13,8 @@ class Engine;
 
 // An engine configured from the command line (seed, language, folders, mode).
 std::unique_ptr<Engine> MakeEngine(const RunOptions& o);
+// Gives the shared-state fields the --set values; false with `error` at the first refused one.
+bool ApplySharedStateSettings(const RunOptions& o, std::string& error);
 // Loads the first scene: --scene (a name or a .json path) or build position 0.
 bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error);
 // Runs `o.frames` frames at `o.dt`, printing a line per scene change and a summary.

@@ -1,4 +1,4 @@
-#include "platform/navigation/NavFollower.h"
+#include "platform/internal/navigation/NavFollower.h"
 
 #include <DetourNavMeshQuery.h>
 
@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/SceneObject.h"
+#include "platform/internal/navigation/NavQuery.h"
 #include "platform/navigation/NavAgent.h"
-#include "platform/navigation/NavQuery.h"
 
 namespace hh {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/navigation/NavQuery.h"
+#include "platform/internal/navigation/NavQuery.h"
 
 #include "platform/navigation/NavMeshBuild.h"
 

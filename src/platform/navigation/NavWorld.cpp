@@ -6,11 +6,11 @@
 
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/internal/navigation/NavFollower.h"
+#include "platform/internal/navigation/NavQuery.h"
 #include "platform/navigation/NavAgent.h"
-#include "platform/navigation/NavFollower.h"
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavMeshBuild.h"
-#include "platform/navigation/NavQuery.h"
 #include "platform/physics/PhysicsComponents.h"
 
 namespace hh {

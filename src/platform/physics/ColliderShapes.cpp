@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/BulletMath.h"
+#include "platform/internal/physics/BulletMath.h"
 
 namespace hh {
 

@@ -1,4 +1,4 @@
-#include "platform/physics/MoverSolver.h"
+#include "platform/internal/physics/MoverSolver.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>

@@ -1,8 +1,8 @@
 // The player's mover in the world: what blocks it, and one Move with its hits and velocity.
 #include "platform/Engine.h"
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/MoverSolver.h"
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/internal/physics/BulletMath.h"
+#include "platform/internal/physics/MoverSolver.h"
+#include "platform/internal/physics/PhysicsInternal.h"
 
 namespace hh {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/internal/physics/BulletMath.h"
+#include "platform/internal/physics/PhysicsInternal.h"
 
 namespace hh {
 

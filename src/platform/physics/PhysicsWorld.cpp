@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/PhysicsInternal.h"
+#include "platform/internal/physics/BulletMath.h"
+#include "platform/internal/physics/PhysicsInternal.h"
 
 namespace hh {
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kMinMass = 0.001f;        // kilograms: a dynamic body never becomes static
 constexpr float kAngularDamping = 0.05f;  // fraction per second, so spins fade
-constexpr int kSolidMask = static_cast<int>(kAllLayers & ~LayerBit(kLayerHand));
 
 // A collider without a body, not the mover, whose object has not moved and whose settings are
 // those it was built from: Refresh() would do nothing. Every step asks this of every collider,
@@ -187,7 +186,7 @@ void PhysicsWorld::Impl::Build(ColliderEntry& e) {
   const btTransform t = ColliderTransform(e);
   const bool hand = e.layer == kLayerHand;
   const int group = hand ? 0 : static_cast<int>(LayerBit(e.layer));
-  const int mask = hand ? 0 : kSolidMask;
+  const int mask = static_cast<int>(CollisionLayers(e.layer));
 
   if (rb) {
     float mass = e.dynamic ? std::max(rb->mass, kMinMass) : 0.0f;
@@ -203,6 +202,15 @@ void PhysicsWorld::Impl::Build(ColliderEntry& e) {
       e.rigid->setActivationState(DISABLE_DEACTIVATION);
     }
     if (!rb->useGravity) e.rigid->setFlags(e.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (e.dynamic && e.layer == kLayerPlayerShot) {
+      // A shot flies many times its own size in one step: its motion is swept, so that it stops
+      // at a door a few centimetres thick instead of jumping over it.
+      btVector3 middle;
+      btScalar radius;
+      shape->getBoundingSphere(middle, radius);
+      e.rigid->setCcdMotionThreshold(radius);
+      e.rigid->setCcdSweptSphereRadius(radius);
+    }
     if (e.isTrigger) {
       // The body only carries the zone: it moves but touches nothing.
       e.rigid->setCollisionFlags(e.rigid->getCollisionFlags() |

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/AddressOpener.h"
+#include "platform/Ads.h"
 #include "platform/Engine.h"
+#include "platform/sdl/AdPanel.h"
 #include "platform/sdl/ClientInput.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Png.h"
@@ -77,6 +79,9 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   gl::ClientInput input;
   window->SetInput(&input);
   window->Attach(engine);
+  // A player closes a shown ad with its close button; scripted runs have no player.
+  engine.ads().sim().autoClose = scripted;
+  gl::AdPanelInput adInput;
   // Scripted runs have no vsync to pace them: without a finish the driver queues frame after
   // frame and its memory grows.
   window->finishForTiming = scripted;
@@ -110,7 +115,11 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     while (haveEvent) {
       window->HandleEvent(e);
       if (e.type == SDL_QUIT) running = false;
-      input.Handle(e, engine.input());
+      int ww, wh, pw, ph;
+      window->WindowSize(ww, wh);
+      window->PixelSize(pw, ph);
+      adInput.SetScreen(ww, wh, pw, ph);
+      if (!adInput.HandleEvent(e, engine)) input.Handle(e, engine.input());
       Focus f = scripted ? Focus::None : FocusChange(e);
       if (f == Focus::Lost && !paused) {
         paused = true;

@@ -9,6 +9,7 @@
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "platform/sdl/AdPanel.h"
 #include "platform/sdl/ClientInput.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/UIOverlay.h"
@@ -203,6 +204,8 @@ void GameWindow::Render(Engine& engine) {
                                               ImVec2(clip.x + line.x, clip.y + line.y), col,
                                               line.text.c_str(), nullptr, 0, &clip);
   }
+  DrawAdPanel(engine, *ImGui::GetForegroundDrawList(), fonts_, static_cast<float>(pw),
+              static_cast<float>(ph), pixelsPerPoint);
   ImGui::Render();
   glViewport(0, 0, pw, ph);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

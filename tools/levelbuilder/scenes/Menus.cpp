@@ -23,6 +23,7 @@ Obj Title(const std::string& name, const std::string& text, double y = 270) {
 Scene BuildSplash() {
   Scene s("splash");
   s.Add(TextTableFiller());
+  s.Add(AdBootstrap());
   s.Add(Object("Splash").Script("SPLASH"));
   s.Add(MenuCanvas().Child(UiFullPanel("SplashBack", kScreenBack)
                                .Child(Title("SplashTitle", "HOLLOW HOUSE", 40))
@@ -34,6 +35,7 @@ Scene BuildSplash() {
 Scene BuildPolicy() {
   Scene s("Policy");
   s.Add(TextTableFiller());
+  s.Add(AdBootstrap());
   s.Add(
       Object("PolicyScreen")
           .Script("UI_policy", {{"Panel1", "Panel1"}, {"Panel2", "Panel2"}, {"Panel3", "Panel3"}}));
@@ -128,6 +130,7 @@ Obj WelcomeBackPanel() {
 Scene BuildMainMenu(const std::string& name) {
   Scene s(name);
   s.Add(TextTableFiller());
+  s.Add(AdBootstrap());
   s.Add(Object("MainMenu").Script("StartUiMain"));
   const std::string on = "MainMenu";
   // The pictures start a quarter screen width to the right (the old people) and half a screen
@@ -165,6 +168,7 @@ Scene BuildMainMenu(const std::string& name) {
 Scene BuildPregame() {
   Scene s("pregame");
   s.Add(TextTableFiller());
+  s.Add(AdBootstrap());
   s.Add(Object("Pregame").Script("pregame"));
   const std::string on = "Pregame";
   Obj back = UiFullPanel("PregameBack", kScreenBack);
@@ -200,6 +204,7 @@ Scene BuildPregame() {
 Scene BuildChapters() {
   Scene s("chapters");
   s.Add(TextTableFiller());
+  s.Add(AdBootstrap());
   s.Add(Object("Chapters").Script("selectchapter", {{"loadingscreen", "LoadingScreen"}}));
   const std::string on = "Chapters";
   Obj back = UiFullPanel("ChaptersBack", kScreenBack);

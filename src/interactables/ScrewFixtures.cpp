@@ -1,0 +1,117 @@
+// The screws of the four screw groups. Each screw the wrench takes out counts for its group;
+// the fourth frees the group's panel: the lids "Krishka" (groups 1 and 2) drop, the panels
+// "Dver" and "Dver2" (groups 3 and 4) are pushed in the way the player faces with a crash.
+// A freed panel disappears 2 s later. The groups count apart, in any order of screws.
+//
+// A house has two lids of the same name: a lid group frees the nearest lid that is not already
+// falling, so the second lid opens too and the screws never drop the other group's lid. A panel
+// that is already gone (or falling) when its group's fourth or a later screw comes out is not
+// there to free: the screw goes as usual and nothing else happens.
+#include "core/VariblesGlobal.h"
+#include "interactables/ToolFixture.h"
+#include "platform/Engine.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "player/Destroy.h"
+
+namespace hh {
+
+namespace {
+
+struct ScrewGroup {
+  int* removed;       // screws of this group taken out so far (VariblesGlobal)
+  const char* panel;  // the scene object the fourth screw frees
+  bool pushed;        // pushed in the player's facing direction with a crash, or just dropped
+  bool sharedName;    // several panels carry the name: the nearest loose one is meant
+};
+
+constexpr int kScrewsPerPanel = 4;
+constexpr float kPanelPush = 100.0f;    // newtons, for one physics step
+constexpr float kPanelLifetime = 2.0f;  // seconds from freeing to removal
+using V = VariblesGlobal;
+
+// clang-format off
+//                         counter     panel      pushed  shared name
+const ScrewGroup kGroup1 = {&V::Wrench,  "Krishka", false,  true};
+const ScrewGroup kGroup2 = {&V::Wrench2, "Krishka", false,  true};
+const ScrewGroup kGroup3 = {&V::Wrench3, "Dver",    true,   false};
+const ScrewGroup kGroup4 = {&V::Wrench4, "Dver2",   true,   false};
+// clang-format on
+
+}  // namespace
+
+class Screw : public ToolFixture {
+ public:
+  Screw(const char* script, const ScrewGroup& group) : ToolFixture(GateOf(script)), group_(group) {}
+
+  void TakeObject() override {
+    if (++*group_.removed >= kScrewsPerPanel)
+      if (SceneObject* panel = LoosePanel()) Free(*panel);
+    Destroy(&self());
+  }
+
+ private:
+  static bool Falling(const SceneObject& panel) { return panel.Get<RigidBody>() != nullptr; }
+
+  // The panel this screw holds: the nearest active one of the group's name that is not falling.
+  SceneObject* LoosePanel() const {
+    if (!group_.sharedName) {
+      SceneObject* panel = Find(group_.panel);
+      return panel && !Falling(*panel) ? panel : nullptr;
+    }
+    SceneObject* best = nullptr;
+    float bestDistance = 0;
+    for (SceneObject* o : engine().AllObjects()) {
+      if (o->name() != group_.panel || o->destroyed() || o->destroyPending() ||
+          !o->activeInHierarchy() || Falling(*o))
+        continue;
+      const float d = Distance(o->position(), self().position());
+      if (!best || d < bestDistance) best = o, bestDistance = d;
+    }
+    return best;
+  }
+
+  void Free(SceneObject& panel) {
+    auto* body = panel.Add<RigidBody>();
+    if (group_.pushed) {
+      if (SceneObject* p = tap.player()) body->AddForce(p->forward() * kPanelPush);
+      Instantiate("sound/SoundDoorCrash");
+    }
+    panel.Add<hh::Destroy>()->DestroyTimer = kPanelLifetime;
+  }
+
+  const ScrewGroup& group_;
+};
+
+class screwObject : public Screw {
+ public:
+  screwObject() : Screw("screwObject", kGroup1) {}
+};
+class screwObject2 : public Screw {
+ public:
+  screwObject2() : Screw("screwObject2", kGroup2) {}
+};
+class screwObject3 : public Screw {
+ public:
+  screwObject3() : Screw("screwObject3", kGroup3) {}
+};
+class screwObject4 : public Screw {
+ public:
+  screwObject4() : Screw("screwObject4", kGroup4) {}
+};
+
+HH_SCRIPT(screwObject) {
+  ToolFixture::Describe(r);
+}
+HH_SCRIPT(screwObject2) {
+  ToolFixture::Describe(r);
+}
+HH_SCRIPT(screwObject3) {
+  ToolFixture::Describe(r);
+  r.Templates({"sound/SoundDoorCrash"});
+}
+HH_SCRIPT(screwObject4) {
+  ToolFixture::Describe(r);
+  r.Templates({"sound/SoundDoorCrash"});
+}
+
+}  // namespace hh

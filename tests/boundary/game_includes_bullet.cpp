@@ -1,0 +1,2 @@
+// A game script reaching for the physics library: must not compile.
+#include <btBulletDynamicsCommon.h>

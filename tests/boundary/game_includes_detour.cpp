@@ -1,0 +1,2 @@
+// A game script reaching for the navmesh queries: must not compile.
+#include <DetourNavMeshQuery.h>

@@ -1,0 +1,2 @@
+// A game script reaching for the navmesh builder: must not compile.
+#include <Recast.h>
