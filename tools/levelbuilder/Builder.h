@@ -129,6 +129,8 @@ Scene BuildPolicy();
 Scene BuildMainMenu(const std::string& name);
 Scene BuildPregame();
 Scene BuildChapters();
+Scene BuildFinal();
+Scene BuildFinal2();
 std::vector<Scene> AllScenes();
 std::vector<Scene> BenchScenes();
 
