@@ -182,7 +182,7 @@ std::vector<Scene> AllScenes() {
   return {
       BuildPlayground(), BuildGameplay(),       BuildBadEnd(),      BuildSplash(),
       BuildPolicy(),     BuildMainMenu("main"), BuildMainMenu("1"), BuildPregame(),
-      BuildChapters(),   BuildFinal(),          BuildFinal2(),
+      BuildChapters(),   BuildFinal(),          BuildFinal2(),      BuildInfoCharacter(),
   };
 }
 

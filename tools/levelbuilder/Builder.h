@@ -131,6 +131,7 @@ Scene BuildPregame();
 Scene BuildChapters();
 Scene BuildFinal();
 Scene BuildFinal2();
+Scene BuildInfoCharacter();
 std::vector<Scene> AllScenes();
 std::vector<Scene> BenchScenes();
 
