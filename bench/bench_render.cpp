@@ -62,9 +62,14 @@ void BM_HouseFrame(benchmark::State& state) {
   }
   window->Attach(*engine);
   window->worldScale = static_cast<float>(state.range(0)) / 100.0f;
-  for (int i = 0; i < 5; ++i) engine->Frame(1.0f / 60);  // shaders compiled, meshes built
+  auto frame = [&] {
+    engine->Update(1.0f / 60);
+    window->Render(*engine);
+    engine->EndFrame();
+  };
+  for (int i = 0; i < 5; ++i) frame();  // shaders compiled, meshes built
   for (auto _ : state) {
-    engine->Frame(1.0f / 60);
+    frame();
     glFinish();
     window->Present();
   }
@@ -85,7 +90,9 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
       return;
     }
     window->Attach(*engine);
-    engine->Frame(1.0f / 60);
+    engine->Update(1.0f / 60);
+    window->Render(*engine);
+    engine->EndFrame();
     glFinish();
     window->Detach();
   }

@@ -15,19 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Root() {
-  static const fs::path root =
-      fs::temp_directory_path() / ("hh-fuzz-" + std::to_string(::getpid()));
-  return root;
-}
-
-// The scratch folder goes when the fuzzer exits normally (a crash leaves it for a look).
-struct RootCleaner {
-  ~RootCleaner() {
+// The scratch folder of this process; it goes when the fuzzer exits normally (a crash leaves it
+// for a look).
+struct ScratchRoot {
+  fs::path path = fs::temp_directory_path() / ("hh-fuzz-" + std::to_string(::getpid()));
+  ~ScratchRoot() {
     std::error_code ec;
-    fs::remove_all(Root(), ec);
+    fs::remove_all(path, ec);
   }
-} cleaner;
+};
+
+const fs::path& Root() {
+  static const ScratchRoot root;
+  return root.path;
+}
 
 }  // namespace
 

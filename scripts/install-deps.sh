@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libimgui-dev libstb-dev
   fonts-dejavu-core fonts-noto-cjk
   libcurl4-openssl-dev libcli11-dev libspdlog-dev libfmt-dev
+  file  # the Debian package build finds the programs to list their libraries with it
 )
 
 missing=()

@@ -48,7 +48,7 @@ void BadEndOldPerson::TurnTowardsPlayer() {
 
 void chapter1grandpa1grandpa::OnFirstFrame() {
   if (VariblesGlobal::BadEndNumber != 1) {
-    Destroy(&self());
+    DestroyNow(&self());  // at once: the other version neither runs nor shows this frame
     return;
   }
   Action = 0;
@@ -78,7 +78,7 @@ void chapter1grandpa1grandpa::OnFrame() {
 
 void chapter1granny1granny::OnFirstFrame() {
   if (VariblesGlobal::BadEndNumber != 0) {
-    Destroy(&self());
+    DestroyNow(&self());  // at once: the other version neither runs nor shows this frame
     return;
   }
   Action = 0;

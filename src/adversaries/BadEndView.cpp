@@ -100,7 +100,7 @@ void chapter1grandpa1::OnFirstFrame() {
   chapter1grandpa1grandpa::Action = 0;
   VariblesGlobal::BadEndDog1 = 0;
   if (VariblesGlobal::BadEndNumber != 1) {
-    Destroy(&self());
+    DestroyNow(&self());  // at once: the other version neither runs nor shows this frame
     return;
   }
   TakePlace();
@@ -156,7 +156,7 @@ chapter1granny1::chapter1granny1() : BadEndView(kGrannyPhases) {}
 
 void chapter1granny1::OnFirstFrame() {
   if (VariblesGlobal::BadEndNumber != 0) {
-    Destroy(&self());
+    DestroyNow(&self());  // at once: the other version neither runs nor shows this frame
     return;
   }
   TakePlace();

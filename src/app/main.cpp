@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/InstalledAssets.h"
 #include "app/runner/Runner.h"
 #include "platform/Engine.h"
 
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
       app.add_option("--seed", o.seed, "Seed of the random generators (same seed, same run)");
   app.add_option("--language", o.language, "Device language, e.g. English, Russian, Japanese");
   app.add_option("--data-dir", o.dataDir, "Folder of the save file and preferences");
-  app.add_option("--assets", o.assetsDir, "Assets folder (default: the one of the build)");
+  app.add_option("--assets", o.assetsDir,
+                 "Assets folder (default: the installed one beside the program, else the build's)");
   app.add_option("--mode", o.mode,
                  "Difficulty before the first scene: 0 Ghost, 1 Classic, 2 Hard, 3 Easy")
       ->check(CLI::Range(0, 3));
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   app.add_flag("--no-ads", o.noAds, "No ads: nothing is loaded or shown");
   CLI11_PARSE(app, argc, argv);
   o.seeded = seed->count() > 0;
+  if (o.assetsDir.empty()) o.assetsDir = hh::InstalledAssetsDir();
 
   if (o.validate) return hh::ValidateScenes(o, std::cout);
   if (std::string error; !hh::ApplySharedStateSettings(o, error)) {

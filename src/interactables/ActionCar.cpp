@@ -24,9 +24,8 @@ class ActionCar : public GameScript {
   TapToTake tap{*this, {.reach = kReach}};
 
   void OnFirstFrame() override {
-    tap.FindPlayer();
-    NormalCar1_FrontLeftWheel = Hidden("NormalCar1_FrontLeftWheel");
-    NormalCar1_FrontRightWheel = Hidden("NormalCar1_FrontRightWheel");
+    for (const ObjectRef& wheel : {NormalCar1_FrontLeftWheel, NormalCar1_FrontRightWheel})
+      if (SceneObject* w = wheel.get()) w->SetActive(false);  // the car stands without them
     VariblesGlobal::carKoleso = 0;
     VariblesGlobal::carBenzin = 0;
   }
@@ -52,12 +51,6 @@ class ActionCar : public GameScript {
 
  private:
   void SoundComplete() const { Instantiate("Sound/SoundComplete"); }
-  ObjectRef Hidden(const char* name) {
-    SceneObject* o = Find(name);
-    if (!o) return {};
-    o->SetActive(false);
-    return o->ref();
-  }
   void Mount(const char* wheel, const ObjectRef& mounted) {
     if (VariblesGlobal::SelectObject != wheel) return;
     if (SceneObject* w = mounted.get()) w->SetActive(true);
@@ -81,7 +74,9 @@ class ActionCar : public GameScript {
 };
 
 HH_SCRIPT(ActionCar) {
-  r.Finds({TapToTake::kPlayerName, "NormalCar1_FrontLeftWheel", "NormalCar1_FrontRightWheel"});
+  TapToTake::Describe(r);
+  r.Partner("NormalCar1_FrontLeftWheel", &ActionCar::NormalCar1_FrontLeftWheel);
+  r.Partner("NormalCar1_FrontRightWheel", &ActionCar::NormalCar1_FrontRightWheel);
   r.Templates({"Sound/SoundComplete", "UI/infobox", "UI/PanelLoad"});
 }
 }  // namespace hh

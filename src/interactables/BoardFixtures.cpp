@@ -13,11 +13,8 @@ class Wood : public ToolFixture {
   Wood() : ToolFixture(GateOf("Wood")) {}
   ObjectRef gm_wood;  // "gm_wood", hidden until sawn off
 
-  void Prepare() override {
-    if (SceneObject* w = Find("gm_wood")) {
-      gm_wood = w->ref();
-      w->SetActive(false);
-    }
+  void OnFirstFrame() override {
+    if (SceneObject* w = gm_wood.get()) w->SetActive(false);
   }
   void TakeObject() override {
     if (SceneObject* w = gm_wood.get()) w->SetActive(true);
@@ -32,11 +29,8 @@ class ActionWood : public ToolFixture {
   ActionWood() : ToolFixture(GateOf("ActionWood")) {}
   ObjectRef set_wood;  // "set_wood", hidden until the board is laid
 
-  void Prepare() override {
-    if (SceneObject* s = Find("set_wood")) {
-      set_wood = s->ref();
-      s->SetActive(false);
-    }
+  void OnFirstFrame() override {
+    if (SceneObject* s = set_wood.get()) s->SetActive(false);
   }
   void TakeObject() override {
     VariblesGlobal::SelectObject = "";
@@ -47,11 +41,11 @@ class ActionWood : public ToolFixture {
 
 HH_SCRIPT(Wood) {
   ToolFixture::Describe(r);
-  r.Finds({"gm_wood"});
+  r.Partner("gm_wood", &Wood::gm_wood);
 }
 HH_SCRIPT(ActionWood) {
   ToolFixture::Describe(r);
-  r.Finds({"set_wood"});
+  r.Partner("set_wood", &ActionWood::set_wood);
 }
 
 }  // namespace hh

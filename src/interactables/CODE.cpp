@@ -37,10 +37,7 @@ class CODE : public GameScript {
   TapToTake tap{*this};  // holds Player and clickTime; reach 3 m
 
   void OnFirstFrame() override {
-    tap.FindPlayer();
     PositionX = self().position().x;
-    if (SceneObject* red = Find("CodeColorRed")) CodeColorRed = red->ref();
-    if (SceneObject* green = Find("CodeColorGreen")) CodeColorGreen = green->ref();
     SetLampLit(CodeColorGreen.get(), false);
   }
 
@@ -82,7 +79,9 @@ class CODE : public GameScript {
 
 HH_SCRIPT(CODE) {
   r.Field("NameB", &CODE::NameB);
-  r.Finds({TapToTake::kPlayerName, "CodeColorRed", "CodeColorGreen"});
+  TapToTake::Describe(r);
+  r.Partner("CodeColorRed", &CODE::CodeColorRed);
+  r.Partner("CodeColorGreen", &CODE::CodeColorGreen);
   r.Templates({"Sound/openCode", "Sound/soundBeep"});
 }
 

@@ -16,7 +16,6 @@ class RadioAchiv : public GameScript {
   TapToTake tap{*this, {.window = false}};
 
   void OnFirstFrame() override {
-    tap.FindPlayer();
     AudioSource1 = self().Get<AudioSource>();
     if (AudioSource1) AudioSource1->volume = 0.0f;
   }
@@ -35,7 +34,7 @@ class RadioAchiv : public GameScript {
 };
 
 HH_SCRIPT(RadioAchiv) {
-  r.Finds({TapToTake::kPlayerName});
+  TapToTake::Describe(r);
 }
 
 }  // namespace hh

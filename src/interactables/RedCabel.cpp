@@ -13,13 +13,10 @@ class RedCabel : public ToolFixture {
   std::string sceneName;    // the scene active at the first frame
   ObjectRef CodeDoorGreen;  // "game2" only: the lamp, dark until the power is cut
 
-  void Prepare() override {
+  void OnFirstFrame() override {
     sceneName = engine().activeSceneName();
-    if (sceneName == "game2")
-      if (SceneObject* lamp = Find("CodeDoorGreen")) {
-        CodeDoorGreen = lamp->ref();
-        lamp->SetActive(false);
-      }
+    if (sceneName != "game2") CodeDoorGreen = {};  // the lamp is the yard's only
+    if (SceneObject* lamp = CodeDoorGreen.get()) lamp->SetActive(false);
   }
   void TakeObject() override {
     if (sceneName == "game") {
@@ -35,6 +32,7 @@ class RedCabel : public ToolFixture {
 
 HH_SCRIPT(RedCabel) {
   ToolFixture::Describe(r);
+  r.OptionalPartner("CodeDoorGreen", &RedCabel::CodeDoorGreen);
   r.Templates({"sound/SoundElectricalReset"});
 }
 

@@ -16,35 +16,26 @@
 namespace hh {
 
 namespace {
+constexpr int kScrewsPerPanel = 4;
+constexpr float kPanelPush = 100.0f;    // newtons, for one physics step
+constexpr float kPanelLifetime = 2.0f;  // seconds from freeing to removal
+}  // namespace
 
-struct ScrewGroup {
+struct ScrewRow {
+  const char* script;
   int* removed;       // screws of this group taken out so far (VariblesGlobal)
   const char* panel;  // the scene object the fourth screw frees
   bool pushed;        // pushed in the player's facing direction with a crash, or just dropped
   bool sharedName;    // several panels carry the name: the nearest loose one is meant
 };
 
-constexpr int kScrewsPerPanel = 4;
-constexpr float kPanelPush = 100.0f;    // newtons, for one physics step
-constexpr float kPanelLifetime = 2.0f;  // seconds from freeing to removal
-using V = VariblesGlobal;
-
-// clang-format off
-//                         counter     panel      pushed  shared name
-const ScrewGroup kGroup1 = {&V::Wrench,  "Krishka", false,  true};
-const ScrewGroup kGroup2 = {&V::Wrench2, "Krishka", false,  true};
-const ScrewGroup kGroup3 = {&V::Wrench3, "Dver",    true,   false};
-const ScrewGroup kGroup4 = {&V::Wrench4, "Dver2",   true,   false};
-// clang-format on
-
-}  // namespace
-
 class Screw : public ToolFixture {
  public:
-  Screw(const char* script, const ScrewGroup& group) : ToolFixture(GateOf(script)), group_(group) {}
+  using Row = ScrewRow;
+  explicit Screw(const Row& row) : ToolFixture(GateOf(row.script)), row_(row) {}
 
   void TakeObject() override {
-    if (++*group_.removed >= kScrewsPerPanel)
+    if (++*row_.removed >= kScrewsPerPanel)
       if (SceneObject* panel = LoosePanel()) Free(*panel);
     Destroy(&self());
   }
@@ -54,14 +45,14 @@ class Screw : public ToolFixture {
 
   // The panel this screw holds: the nearest active one of the group's name that is not falling.
   SceneObject* LoosePanel() const {
-    if (!group_.sharedName) {
-      SceneObject* panel = Find(group_.panel);
+    if (!row_.sharedName) {
+      SceneObject* panel = Find(row_.panel);
       return panel && !Falling(*panel) ? panel : nullptr;
     }
     SceneObject* best = nullptr;
     float bestDistance = 0;
     for (SceneObject* o : engine().AllObjects()) {
-      if (o->name() != group_.panel || o->destroyed() || o->destroyPending() ||
+      if (o->name() != row_.panel || o->destroyed() || o->destroyPending() ||
           !o->activeInHierarchy() || Falling(*o))
         continue;
       const float d = Distance(o->position(), self().position());
@@ -72,46 +63,31 @@ class Screw : public ToolFixture {
 
   void Free(SceneObject& panel) {
     auto* body = panel.Add<RigidBody>();
-    if (group_.pushed) {
+    if (row_.pushed) {
       if (SceneObject* p = tap.player()) body->AddForce(p->forward() * kPanelPush);
       Instantiate("sound/SoundDoorCrash");
     }
     panel.Add<hh::Destroy>()->DestroyTimer = kPanelLifetime;
   }
 
-  const ScrewGroup& group_;
+  const Row& row_;
 };
 
-class screwObject : public Screw {
- public:
-  screwObject() : Screw("screwObject", kGroup1) {}
-};
-class screwObject2 : public Screw {
- public:
-  screwObject2() : Screw("screwObject2", kGroup2) {}
-};
-class screwObject3 : public Screw {
- public:
-  screwObject3() : Screw("screwObject3", kGroup3) {}
-};
-class screwObject4 : public Screw {
- public:
-  screwObject4() : Screw("screwObject4", kGroup4) {}
-};
+using V = VariblesGlobal;
 
-HH_SCRIPT(screwObject) {
+// clang-format off
+constexpr ScrewRow kScrews[] = {
+  // script          counter      panel      pushed  shared name
+  {"screwObject",    &V::Wrench,  "Krishka", false,  true},
+  {"screwObject2",   &V::Wrench2, "Krishka", false,  true},
+  {"screwObject3",   &V::Wrench3, "Dver",    true,   false},
+  {"screwObject4",   &V::Wrench4, "Dver2",   true,   false},
+};
+// clang-format on
+
+HH_SCRIPT_ROWS(Screw, kScrews) {
   ToolFixture::Describe(r);
-}
-HH_SCRIPT(screwObject2) {
-  ToolFixture::Describe(r);
-}
-HH_SCRIPT(screwObject3) {
-  ToolFixture::Describe(r);
-  r.Templates({"sound/SoundDoorCrash"});
-}
-HH_SCRIPT(screwObject4) {
-  ToolFixture::Describe(r);
-  r.Templates({"sound/SoundDoorCrash"});
+  if (row.pushed) r.Templates({"sound/SoundDoorCrash"});
 }
 
 }  // namespace hh

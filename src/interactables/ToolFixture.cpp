@@ -40,11 +40,6 @@ const GateRow& GateOf(std::string_view script) {
   std::abort();  // a fixture script without a row in the table above
 }
 
-void ToolFixture::OnFirstFrame() {
-  tap.FindPlayer();
-  Prepare();
-}
-
 bool ToolFixture::HoldsTool() const {
   if (VariblesGlobal::SelectObject != gate_.tool) return false;
   return !gate_.needsNails || VariblesGlobal::game2_Gvozdi > 0;

@@ -15,6 +15,7 @@
 //     meatbig() : ToolFixture(GateOf("meatbig")) {}
 //     void TakeObject() override { ... }
 //   };
+//   HH_SCRIPT(meatbig) { ToolFixture::Describe(r); }
 #pragma once
 
 #include <string>
@@ -41,23 +42,20 @@ class ToolFixture : public GameScript {
  public:
   explicit ToolFixture(const GateRow& gate) : tap(*this, {.reach = gate.reach}), gate_(gate) {}
 
-  void OnFirstFrame() override;
   void OnTapDown() override;
   void OnTapUp() override;
   // The fixture's own action; called only from a counted release.
   virtual void TakeObject() = 0;
-  // The fixture's own preparation at its first frame, after the player has been found.
-  virtual void Prepare() {}
 
   // The press conditions of the row: the tool in the hand (and the nails where the row says).
   bool HoldsTool() const;
   const GateRow& gate() const { return gate_; }
 
-  TapToTake tap;  // holds Player and clickTime
+  TapToTake tap;  // holds Player (a partner, found before the first frame) and clickTime
 
   template <class T>
   static void Describe(ScriptBuilder<T>& r) {
-    r.Finds({TapToTake::kPlayerName});
+    TapToTake::Describe(r);
     r.Templates({"UI/infobox"});
   }
 

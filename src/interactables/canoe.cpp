@@ -17,7 +17,6 @@ class canoe : public GameScript {
   static constexpr float kReach = 4.0f;  // metres
   TapToTake tap{*this, {.reach = kReach}};
 
-  void OnFirstFrame() override { tap.FindPlayer(); }
   void OnTapDown() override {
     if (!tap.InReach()) return;
     if (VariblesGlobal::SelectObject == "canoePaddle")
@@ -44,7 +43,7 @@ class canoe : public GameScript {
 };
 
 HH_SCRIPT(canoe) {
-  r.Finds({TapToTake::kPlayerName});
+  TapToTake::Describe(r);
   r.Templates({"Sound/SoundComplete", "UI/infobox", "UI/PanelLoad"});
 }
 

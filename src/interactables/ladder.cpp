@@ -16,7 +16,6 @@ class ladder : public GameScript {
   TapToTake tap{*this, {.reach = kReach}};
 
   void OnFirstFrame() override {
-    tap.FindPlayer();
     CameraLadderDefaultPos = Vec3(-89.54f, 2.2f, -90.31f);  // the foot of the one barn ladder
   }
   void OnTapDown() override { tap.Press(); }
@@ -32,7 +31,7 @@ class ladder : public GameScript {
 };
 
 HH_SCRIPT(ladder) {
-  r.Finds({TapToTake::kPlayerName});
+  TapToTake::Describe(r);
   r.Templates({"CameraLaddern"});
 }
 

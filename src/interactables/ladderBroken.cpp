@@ -10,11 +10,8 @@ class ladderBroken : public ToolFixture {
   ladderBroken() : ToolFixture(GateOf("ladderBroken")) {}
   ObjectRef set_ladderLong;  // "ladderLong811u82", hidden until the repair
 
-  void Prepare() override {
-    if (SceneObject* l = Find("ladderLong811u82")) {
-      set_ladderLong = l->ref();
-      l->SetActive(false);
-    }
+  void OnFirstFrame() override {
+    if (SceneObject* l = set_ladderLong.get()) l->SetActive(false);
   }
   void TakeObject() override {
     Instantiate("Sound/SoundComplete");
@@ -25,7 +22,7 @@ class ladderBroken : public ToolFixture {
 
 HH_SCRIPT(ladderBroken) {
   ToolFixture::Describe(r);
-  r.Finds({"ladderLong811u82"});
+  r.Partner("ladderLong811u82", &ladderBroken::set_ladderLong);
   r.Templates({"Sound/SoundComplete"});
 }
 

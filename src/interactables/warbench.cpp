@@ -22,9 +22,7 @@ class warbench : public GameScript {
   TapToTake tap{*this};  // reach 3 m, window on
 
   void OnFirstFrame() override {
-    tap.FindPlayer();
-    if (SceneObject* gun = Find("gm_Pistol")) {
-      gm_pistol = gun->ref();
+    if (SceneObject* gun = gm_pistol.get()) {
       PosPistol = gun->position();
       gun->SetPosition(PosPistol - Vec3(0, kHiddenDepth, 0));
     }
@@ -47,7 +45,8 @@ class warbench : public GameScript {
 };
 
 HH_SCRIPT(warbench) {
-  r.Finds({TapToTake::kPlayerName, "gm_Pistol"});
+  TapToTake::Describe(r);
+  r.Partner("gm_Pistol", &warbench::gm_pistol);
   r.Templates({"Sound/metalhit", "UI/infobox"});
 }
 

@@ -354,8 +354,9 @@ void Engine::ForEachScript(F&& f) {
   FreeDead();
 }
 
-void Engine::Frame(float dt) {
-  if (paused_) return;
+bool Engine::Update(float dt) {
+  if (paused_) return false;
+  frameOpen_ = true;
   dt = std::clamp(dt, 0.0f, time_.maximumDeltaTime);
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;
@@ -385,7 +386,12 @@ void Engine::Frame(float dt) {
   RunDelayed();
   nav_->Step(time_.deltaTime);
   audio_->Update(time_.unscaledTime);
-  if (onRender) onRender();
+  return true;
+}
+
+void Engine::EndFrame() {
+  if (!frameOpen_) return;
+  frameOpen_ = false;
   FinishDestroy();
   if (!requestedScene_.empty()) DoSceneLoad();
 }

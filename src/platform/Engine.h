@@ -4,7 +4,8 @@
 //   objects     create, find by name or tag, destroy (end of frame or now)
 //   templates   copies of resource templates by path
 //   scenes      the build list, load by name or position at the end of the frame
-//   frame       Frame(dt) runs one frame in the documented order (GameScript.h)
+//   frame       the client owns it: Update(dt), then it draws (DrawOverlays inside), then
+//               EndFrame(); together the documented order (GameScript.h)
 //   services    time, random, physics, navigation, audio, input, UI events, device, storage
 //
 // Scope: one world, one thread. Objects created or destroyed during a pass of hooks join or
@@ -103,11 +104,23 @@ class Engine {
   SceneLoader& loader() { return *loader_; }
 
   // --- frame
-  // One frame of `dt` real seconds (capped at maximumDeltaTime).
-  void Frame(float dt);
+  //   if (engine.Update(dt)) { window.Render(engine); }   // the client draws between the two
+  //   engine.EndFrame();
+  // Update runs the frame up to the drawing: input, fixed steps, first frames, OnFrame,
+  // sequences, delayed calls, navigation, sound. `dt` is real seconds, capped at
+  // maximumDeltaTime. False while paused: nothing ran and there is nothing new to draw.
+  bool Update(float dt);
+  // Ends the frame Update began, after the drawing: deferred destruction, then a requested scene
+  // load. Does nothing when no frame is open (paused, or called twice).
+  void EndFrame();
+  // A frame with nothing drawn: Update(dt), then EndFrame().
+  void Frame(float dt) {
+    Update(dt);
+    EndFrame();
+  }
   FrameTime& time() { return time_; }
   const FrameTime& time() const { return time_; }
-  // The world stops stepping (focus lost): Frame() does nothing but input until resumed.
+  // The world stops stepping (focus lost): Update() runs nothing until resumed.
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
 
@@ -145,8 +158,7 @@ class Engine {
   // Calls a registered operation of a script on an object. False when there is none.
   bool CallOperation(SceneObject& target, const std::string& operation);
 
-  // --- rendering (the client sets onRender; it draws the world, then calls DrawOverlays)
-  std::function<void()> onRender;
+  // --- rendering (the client draws the world between Update and EndFrame, then calls this)
   // Runs every active script's OnOverlayDraw (inside the renderer's immediate-mode frame).
   void DrawOverlays();
   // Immediate-mode labels: a script's OnOverlayDraw adds them, the client draws them over the
@@ -219,6 +231,7 @@ class Engine {
   FrameTime time_;
   double fixedAccumulator_ = 0;
   bool paused_ = false;
+  bool frameOpen_ = false;  // between an Update that ran and its EndFrame
   Random random_;
   ClockRandom clockRandom_;
   Input input_;

@@ -44,7 +44,11 @@ void Engine::ProcessInput() {
       e->value = input_.lookDelta;
   input_.lookDelta = Vec2{0};
 
-  for (const auto& e : input_.TakeEvents()) HandlePointer(e);
+  input_.pointersUp.clear();
+  for (const auto& e : input_.TakeEvents()) {
+    if (e.phase == PointerPhase::Up) input_.pointersUp.push_back(e.id);
+    HandlePointer(e);
+  }
   FeedStick();
 }
 

@@ -1,6 +1,7 @@
 // GameScript: the base of every game behaviour attached to a scene object.
 //
-// The engine calls the hooks below; each script overrides the ones it needs. One frame runs:
+// The engine calls the hooks below; each script overrides the ones it needs. One frame runs
+// (Engine::Update up to the navigation agents, the client's drawing, then Engine::EndFrame):
 //   input and UI events, world taps (OnTapDown/OnTapUp)
 //   fixed physics steps: OnPhysicsStep, simulate, OnZoneEnter/OnZoneExit, OnContact
 //   OnFirstFrame of scripts that have not had it (their registered partners filled just

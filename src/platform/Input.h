@@ -43,8 +43,18 @@ class Input {
   Vec2 stickValue{0};
   Vec2 lookDelta{0};  // pixels this frame, added to the look field
 
-  // Keys pressed this frame by name ("E", "C", "Escape"...), for the client's shortcuts.
+  // Keys pressed and released this frame by name ("E", "C", "Escape"...), for the game's
+  // shortcuts and the cursor lock; the client fills both.
   std::vector<std::string> keysDown;
+  std::vector<std::string> keysUp;
+  // The pointers whose press ended this frame, by id; the engine fills it from the frame's events.
+  std::vector<int> pointersUp;
+  // The primary pointer is the mouse button (pointer 0) or the first finger (pointer 1).
+  bool PrimaryPointerReleased() const {
+    for (int id : pointersUp)
+      if (id == 0 || id == 1) return true;
+    return false;
+  }
 
  private:
   std::map<std::string, float> axes_;

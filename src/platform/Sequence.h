@@ -61,6 +61,8 @@ class Sequence {
 
 // co_await Seconds(t): wait t seconds of scaled game time (at least until the next frame).
 struct Seconds {
+  // A constructor, not an aggregate: clang (the fuzz build) has no Seconds(t) for aggregates.
+  constexpr Seconds(float t) : seconds(t) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const noexcept {

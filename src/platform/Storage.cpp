@@ -58,6 +58,22 @@ bool ReadTextFile(const std::string& path, std::string& out) {
   return true;
 }
 
+namespace {
+
+// The temporary files of AtomicWriteFile ("<file>.tmp") in `dir`: one still there at a start was
+// left by a process killed before its rename; the file it was to replace is whole.
+void RemoveStaleTemporaryFiles(const std::string& dir) {
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    std::error_code fileEc;
+    if (it->path().extension() == ".tmp" && it->is_regular_file(fileEc))
+      fs::remove(it->path(), fileEc);
+  }
+}
+
+}  // namespace
+
 std::string DefaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/hollowhouse";
   if (const char* h = std::getenv("HOME"); h && *h)
@@ -68,6 +84,7 @@ std::string DefaultDataDir() {
 // --- Preferences
 
 void Preferences::SetDir(const std::string& dir) {
+  RemoveStaleTemporaryFiles(dir);
   path_ = dir + "/prefs.json";
   Load();
 }
@@ -96,6 +113,11 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 // --- JsonFileStore
+
+void JsonFileStore::SetDir(const std::string& dir) {
+  dir_ = dir;
+  RemoveStaleTemporaryFiles(dir_);
+}
 
 std::string JsonFileStore::PathOf(const std::string& rootName) const {
   return dir_ + "/" + rootName + ".json";

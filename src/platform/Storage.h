@@ -21,6 +21,7 @@ std::string DefaultDataDir();
 // Integer preferences, kept in <data>/prefs.json.
 class Preferences {
  public:
+  // Also removes temporary files a save killed mid-write left behind.
   void SetDir(const std::string& dir);
   int GetInt(const std::string& key, int fallback = 0) const;
   // Stored at once.
@@ -36,7 +37,8 @@ class Preferences {
 // The JSON object file store: one file per root name ("save.txt" -> <dir>/save.txt.json).
 class JsonFileStore {
  public:
-  void SetDir(const std::string& dir) { dir_ = dir; }
+  // Also removes temporary files a save killed mid-write left behind.
+  void SetDir(const std::string& dir);
   const std::string& dir() const { return dir_; }
   std::string PathOf(const std::string& rootName) const;
   bool Exists(const std::string& rootName) const;

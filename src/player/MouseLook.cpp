@@ -45,8 +45,12 @@ void MouseLook::UpdateCursorLock(const Input& input) {
     m_cursorIsLocked = false;
     return;
   }
-  for (const auto& key : input.keysDown)
-    if (key == "Escape") m_cursorIsLocked = false;
+  const bool escapeReleased =
+      std::find(input.keysUp.begin(), input.keysUp.end(), "Escape") != input.keysUp.end();
+  if (escapeReleased)
+    m_cursorIsLocked = false;
+  else if (input.PrimaryPointerReleased())
+    m_cursorIsLocked = true;
 }
 
 Quat MouseLook::ClampRotationAroundXAxis(Quat q) const {

@@ -31,7 +31,9 @@ class MouseLook {
   // One look step; `deltaTime` (seconds) is used only when smoothing.
   void LookRotation(SceneObject& character, SceneObject& camera, float deltaTime,
                     const Input& input);
-  // Escape unlocks the cursor. The engine has no cursor to hide, so only the state is kept.
+  // Releasing Escape unlocks the cursor; a later release of the primary pointer locks it again
+  // (Escape wins when both come in one frame). The engine has no cursor to hide, so only the
+  // state is kept.
   void UpdateCursorLock(const Input& input);
 
  private:

@@ -99,7 +99,7 @@ TEST(PursuerSight, EachModeSeesWithinItsRangeAndAngle) {
 }
 
 TEST(PursuerSight, AnyColliderOnTheRayBlocks) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 2);  // "Hard": all round, so only the wall can hide him
     ASSERT_TRUE(pw.loaded());
@@ -121,7 +121,7 @@ TEST(PursuerSight, AnyColliderOnTheRayBlocks) {
 }
 
 TEST(PursuerSight, AStunnedPursuerSeesNothing) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 2);
     ASSERT_TRUE(pw.loaded());

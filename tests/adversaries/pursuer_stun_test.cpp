@@ -48,7 +48,7 @@ TEST(PursuerStun, ABulletStunsForTheOwnTimeAndASecondHitRestartsIt) {
 }
 
 TEST(PursuerStun, TheStunGunsProjectileFlyingInStuns) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 1);
     ASSERT_TRUE(pw.loaded());
@@ -65,11 +65,14 @@ TEST(PursuerStun, TheStunGunsProjectileFlyingInStuns) {
 }
 
 TEST(PursuerStun, NoStunDuringTheAttackOrAfterTheStrike) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 1);
     ASSERT_TRUE(pw.loaded());
     pw.Step();
+    // The dog's bite restarts the chapter while the dark door is locked: open it, so the player
+    // is carried off and the catch ends as the old people's does.
+    if (who == &kDog) pw.Script<Door>("doorKeyDark", "Door").Lock = false;
     HumanPursuer& p = pw.pursuer();
     pw.PlacePlayer(pw.body().position() + Vec3{0, 0, 1.5f});
     pw.Step();

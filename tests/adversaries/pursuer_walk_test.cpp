@@ -53,7 +53,7 @@ TEST(PursuerWalk, SetAnimateRaisesExactlyOneFlagAndTheStepsFollowTheWalk) {
 }
 
 TEST(PursuerWalk, TeleportHoldsHimUntilTheNextDestination) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 1);
     ASSERT_TRUE(pw.loaded());
@@ -78,7 +78,7 @@ TEST(PursuerWalk, TeleportHoldsHimUntilTheNextDestination) {
 }
 
 TEST(PursuerWalk, HeldInPlaceWhileTheGameIsPaused) {
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 1);
     ASSERT_TRUE(pw.loaded());
@@ -103,10 +103,9 @@ TEST(PursuerWalk, NeverEntersTheSafeArea) {
     bool reachesEdge;
   };
   // A target near the edge brings him up to it; one deep inside has no way in at all.
-  const Case cases[] = {{&kGrandpa, 20.0f, true},
-                        {&kGrandpa, 22.0f, false},
-                        {&kGranny, 20.0f, true},
-                        {&kGranny, 22.0f, false}};
+  const Case cases[] = {{&kGrandpa, 20.0f, true}, {&kGrandpa, 22.0f, false},
+                        {&kGranny, 20.0f, true},  {&kGranny, 22.0f, false},
+                        {&kDog, 20.0f, true},     {&kDog, 22.0f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.who->name << " to x " << c.targetX);
     PursuerWorld pw(*c.who, 2);
@@ -128,7 +127,7 @@ TEST(PursuerWalk, NeverEntersTheSafeArea) {
     }
   }
   // Seen all round from the middle of the area, the player is safe too.
-  for (const Pursuer* who : {&kGrandpa, &kGranny}) {
+  for (const Pursuer* who : {&kGrandpa, &kGranny, &kDog}) {
     SCOPED_TRACE(who->name);
     PursuerWorld pw(*who, 2);
     ASSERT_TRUE(pw.loaded());

@@ -37,7 +37,7 @@ class FrameOrder : public ::testing::Test {
     ASSERT_TRUE(w.Load(kOrderScene));
     a = w.Find("A")->Get<Recorder>();
     b = w.Find("B")->Get<Recorder>();
-    w->onRender = [this] { w->DrawOverlays(); };
+    w.draw = [this] { w->DrawOverlays(); };
   }
   TestWorld w{FixturesDir() + "/assets"};
   Recorder* a = nullptr;
@@ -82,11 +82,11 @@ TEST_F(FrameOrder, OneFrameRunsInTheDocumentedOrder) {
 }
 
 TEST_F(FrameOrder, OverlayDrawRunsOnlyThroughTheRenderer) {
-  w->onRender = nullptr;
+  w.draw = nullptr;
   Recorder::Log().clear();
   w.Step(3);
   EXPECT_EQ(Recorder::Count("A:OnOverlayDraw"), 0);
-  w->onRender = [this] { w->DrawOverlays(); };
+  w.draw = [this] { w->DrawOverlays(); };
   w.Step(3);
   EXPECT_EQ(Recorder::Count("A:OnOverlayDraw"), 3);
   EXPECT_EQ(Recorder::Count("B:OnOverlayDraw"), 3);
@@ -111,6 +111,42 @@ TEST_F(FrameOrder, DeferredDestroyKeepsTheObjectUntilTheEndOfTheFrame) {
             (Log{"B:OnPhysicsStep", "B:OnFrame", "B:OnOverlayDraw", "B:OnDisabled"}));
   w.Step(2);
   EXPECT_EQ(Recorder::Count("B:OnFrame"), 1);
+}
+
+TEST_F(FrameOrder, TheClientDrawsBetweenUpdateAndEndFrameWhileTheDestroyedObjectStillStands) {
+  w.Step(1, 0.02f);
+  a->onFrame = [](Recorder& r) {
+    r.Destroy(r.engine().Find("B"));
+    r.engine().LoadScene("second");
+    r.onFrame = nullptr;
+  };
+  Recorder::Log().clear();
+  ASSERT_TRUE(w->Update(0.02f));
+  EXPECT_NE(w.Find("B"), nullptr) << "what the client draws still exists";
+  EXPECT_EQ(w->activeSceneName(), "order");
+  w->DrawOverlays();
+  w->EndFrame();
+  EXPECT_EQ(w->activeSceneName(), "second");
+  EXPECT_EQ(Recorder::Log(),
+            (Log{"A:OnPhysicsStep", "B:OnPhysicsStep", "A:OnFrame", "B:OnFrame", "A:OnOverlayDraw",
+                 "B:OnOverlayDraw", "B:OnDisabled", "A:OnDisabled", "S:OnCreated", "S:OnEnabled"}));
+}
+
+TEST_F(FrameOrder, EndFrameWithoutAnOpenFrameDoesNothing) {
+  w.Step(1);
+  a->Destroy(&b->self());
+  w->LoadScene("second");
+  w->EndFrame();  // no Update before it
+  EXPECT_NE(w.Find("B"), nullptr);
+  EXPECT_EQ(w->activeSceneName(), "order");
+  w->SetPaused(true);
+  EXPECT_FALSE(w->Update(1.0f / 60)) << "a paused world runs no frame";
+  w->EndFrame();
+  EXPECT_EQ(w->activeSceneName(), "order");
+  w->SetPaused(false);
+  w.Step(1);
+  EXPECT_EQ(w.Find("B"), nullptr);
+  EXPECT_EQ(w->activeSceneName(), "second");
 }
 
 TEST(FrameOrderTaps, TapDownAndUpArriveInTheInputPassBeforePhysicsAndFrames) {

@@ -34,7 +34,7 @@ TEST_F(Scenes, LoadByNameHappensAtTheEndOfTheFrame) {
     sceneDuringFrame = r.engine().activeSceneName();
   };
   f->onOverlay = [&](Recorder& r) { r.Note("still here"); };
-  w->onRender = [this] { w->DrawOverlays(); };
+  w.draw = [this] { w->DrawOverlays(); };
   Recorder::Log().clear();
   w.Step(1);
   EXPECT_EQ(sceneDuringFrame, "first");

@@ -163,7 +163,8 @@ void RenderTest::TearDown() {
 
 Image RenderTest::Render(Engine& engine) {
   window_->Attach(engine);
-  engine.Frame(1.0f / 60.0f);
+  if (engine.Update(1.0f / 60.0f)) window_->Render(engine);
+  engine.EndFrame();
   Image img;
   EXPECT_TRUE(window_->ReadPixels(img.rgba, img.width, img.height));
   // HH_RENDER_DUMP=<folder> keeps every rendered frame as a PNG, to look at.

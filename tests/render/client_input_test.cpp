@@ -164,6 +164,17 @@ TEST_F(ClientInputTest, GameKeysArriveByNameOncePerPress) {
   EXPECT_TRUE(input.keysDown.empty()) << "keys last one frame";
 }
 
+TEST_F(ClientInputTest, GameKeysReleasedArriveByNameForOneFrame) {
+  in.BeginFrame(input);
+  in.Handle(Key(true, SDL_SCANCODE_ESCAPE), input);
+  for (auto sc : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK, SDL_SCANCODE_F5, SDL_SCANCODE_W})
+    in.Handle(Key(false, sc), input);
+  EXPECT_EQ(input.keysDown, std::vector<std::string>{"Escape"});
+  EXPECT_EQ(input.keysUp, (std::vector<std::string>{"Escape", "Escape"}));
+  in.BeginFrame(input);
+  EXPECT_TRUE(input.keysUp.empty()) << "releases last one frame";
+}
+
 TEST_F(ClientInputTest, EKeyTapsTheScreenCentre) {
   in.Handle(Key(true, SDL_SCANCODE_E), input);
   EXPECT_EQ(input.keysDown, std::vector<std::string>{"E"});

@@ -116,7 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{{{"grannyStun", true}}, FigurePose::Stun},
                       PoseCase{{{"die", true}, {"walk", false}}, FigurePose::Stun},
                       PoseCase{{{"die", false}, {"search", true}}, FigurePose::Search},
-                      PoseCase{{{"Stun", false}, {"walk", true}}, FigurePose::Walk}),
+                      PoseCase{{{"Stun", false}, {"walk", true}}, FigurePose::Walk},
+                      PoseCase{{{"isIdle", false}, {"isWalking", true}}, FigurePose::Walk},
+                      PoseCase{{{"isIdle", false}, {"isWalking2", true}}, FigurePose::Walk},
+                      PoseCase{{{"isIdle", true}, {"die", true}}, FigurePose::Idle},
+                      PoseCase{{{"isIdle", false}, {"die", true}}, FigurePose::Stun},
+                      PoseCase{{{"isIdle", false}, {"isWalking", true}, {"die", true}},
+                               FigurePose::Walk},
+                      PoseCase{{{"isIdle", false}, {"isAttacking", true}}, FigurePose::Attack},
+                      PoseCase{{{"isIdle", false}, {"isEat", true}}, FigurePose::Eat}),
     CaseNameFrom([](const PoseCase& c) {
       std::string text = c.params.empty() ? "no parameters" : "";
       for (const auto& [param, on] : c.params) text += Words(param, on ? "on " : "off ");

@@ -16,7 +16,8 @@ Vec3 ProgramResult::SummaryPlayer() const {
   return p;
 }
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workingDir) {
   ProgramResult r;
   int fds[2];
   if (pipe(fds) != 0) return r;
@@ -26,6 +27,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     dup2(fds[1], 2);
     close(fds[0]);
     close(fds[1]);
+    if (!workingDir.empty() && chdir(workingDir.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

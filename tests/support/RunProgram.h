@@ -17,7 +17,9 @@ struct ProgramResult {
   Vec3 SummaryPlayer() const;
 };
 
-// Runs `program` with `args` (no shell: arguments pass through unchanged) and waits for it.
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args);
+// Runs `program` with `args` (no shell: arguments pass through unchanged) and waits for it;
+// in `workingDir` when one is given, else in the test's own.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::string& workingDir = "");
 
 }  // namespace hh::test

@@ -67,13 +67,18 @@ bool TestWorld::LoadFixture(const std::string& name) {
   return ok;
 }
 
+void TestWorld::Frame(float dt) {
+  if (engine_->Update(dt) && draw) draw();
+  engine_->EndFrame();
+}
+
 void TestWorld::Step(int frames, float dt) {
-  for (int i = 0; i < frames; ++i) engine_->Frame(dt);
+  for (int i = 0; i < frames; ++i) Frame(dt);
 }
 
 void TestWorld::StepSeconds(float seconds, float dt) {
   const double end = engine_->time().time + seconds - 1e-6;
-  while (engine_->time().time < end) engine_->Frame(dt);
+  while (engine_->time().time < end) Frame(dt);
 }
 
 void TestWorld::Tap(const Vec2& p, int holdFrames) {

@@ -6,6 +6,7 @@
 //   w.Press("IcoDown");                // a button by object name
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,8 +37,12 @@ class TestWorld {
   void Tap(const Vec2& screenPoint, int holdFrames = 1);
   SceneObject* Find(const std::string& name) { return engine_->Find(name); }
   std::vector<std::string> log;
+  // Runs between Update and EndFrame of every frame, where a client draws (e.g. DrawOverlays).
+  std::function<void()> draw;
 
  private:
+  // One frame as the client runs it: Update, the drawing, EndFrame.
+  void Frame(float dt);
   std::string dataDir_;
   std::unique_ptr<Engine> engine_;
 };

@@ -90,7 +90,8 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
   }
   for (long f = 0; f < o.frames; ++f) {
     input.Feed(*engine, f * static_cast<double>(o.dt));
-    engine->Frame(o.dt);
+    engine->Update(o.dt);  // nothing to draw without a window
+    engine->EndFrame();
     if (!engine->lastLoadError.empty()) {
       out << "error: " << engine->lastLoadError << "\n";
       return 1;

@@ -43,7 +43,7 @@ void DrawView(ImDrawList& list, const FontSet& fonts, const AdSimulation::AdView
 
 void DrawFullScreen(ImDrawList& list, const FontSet& fonts, const AdSimulation::FullScreenAd& ad,
                     float W, float H, float k) {
-  list.AddRectFilled(ImVec2(0, 0), ImVec2(W * k, H * k), IM_COL32(10, 10, 14, 250));
+  list.AddRectFilled(ImVec2(0, 0), ImVec2(W * k, H * k), IM_COL32(10, 10, 14, 255));
   const float s = UILayout::Scale(W, H);
   const float cx = W * 0.5f * k;
   ImFont* font = fonts.large();

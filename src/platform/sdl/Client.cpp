@@ -76,6 +76,8 @@ int RunClient(Engine& engine, const ClientOptions& o) {
         error.c_str());
     return 2;
   }
+  if (o.currentLanguage && o.languageGlyphs)
+    window->FollowLanguage(o.currentLanguage, o.languageGlyphs);
   gl::ClientInput input;
   window->SetInput(&input);
   window->Attach(engine);
@@ -140,8 +142,11 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     last = now;
     if (o.beforeFrame) o.beforeFrame(runSeconds);
     runSeconds += dt;
+    // The client owns the frame: the engine's update, the drawing, then the end of the frame
+    // (deferred destruction and a requested scene load, so what was drawn still existed).
     auto simStart = Clock::now();
-    engine.Frame(dt);
+    if (engine.Update(dt)) window->Render(engine);
+    engine.EndFrame();
     double frameMs = Ms(Clock::now() - simStart);
     ++frame;
 

@@ -1,8 +1,44 @@
 #include "platform/sdl/ClientInput.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace hh::gl {
+
+namespace {
+
+// Every key the game hears, by the name it knows the key by.
+struct GameKey {
+  SDL_Scancode scancode;
+  const char* name;
+};
+constexpr GameKey kGameKeys[] = {
+    {SDL_SCANCODE_E, "E"},
+    {SDL_SCANCODE_C, "C"},
+    {SDL_SCANCODE_SPACE, "Space"},
+    {SDL_SCANCODE_Q, "Q"},
+    {SDL_SCANCODE_F, "F"},
+    {SDL_SCANCODE_ESCAPE, "Escape"},
+    {SDL_SCANCODE_AC_BACK, "Escape"},  // the phone's back key
+};
+
+// The keys that, held, drive the "Horizontal" and "Vertical" axes.
+constexpr SDL_Scancode kMovementKeys[] = {SDL_SCANCODE_W,    SDL_SCANCODE_A,    SDL_SCANCODE_S,
+                                          SDL_SCANCODE_D,    SDL_SCANCODE_UP,   SDL_SCANCODE_DOWN,
+                                          SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT};
+
+const char* GameKeyName(SDL_Scancode sc) {
+  for (const GameKey& k : kGameKeys)
+    if (k.scancode == sc) return k.name;
+  return nullptr;
+}
+
+bool IsMovementKey(SDL_Scancode sc) {
+  return std::find(std::begin(kMovementKeys), std::end(kMovementKeys), sc) !=
+         std::end(kMovementKeys);
+}
+
+}  // namespace
 
 int FingerSlots::Acquire(int64_t fingerId) {
   if (int known = Find(fingerId); known >= 0) return known;
@@ -41,6 +77,7 @@ Vec2 ClientInput::WindowToPixels(float x, float y) const {
 
 void ClientInput::BeginFrame(Input& input) {
   input.keysDown.clear();
+  input.keysUp.clear();
 }
 
 void ClientInput::UpdateAxes(Input& input) {
@@ -103,53 +140,20 @@ bool ClientInput::Handle(const SDL_Event& e, Input& input) {
     case SDL_KEYUP: {
       const SDL_Scancode sc = e.key.keysym.scancode;
       const bool down = e.type == SDL_KEYDOWN;
-      switch (sc) {
-        case SDL_SCANCODE_W:
-        case SDL_SCANCODE_A:
-        case SDL_SCANCODE_S:
-        case SDL_SCANCODE_D:
-        case SDL_SCANCODE_UP:
-        case SDL_SCANCODE_DOWN:
-        case SDL_SCANCODE_LEFT:
-        case SDL_SCANCODE_RIGHT:
-          if (down)
-            heldKeys_.insert(sc);
-          else
-            heldKeys_.erase(sc);
-          UpdateAxes(input);
-          mouseInUse_ = true;
-          return true;
-        default:
-          break;
+      if (IsMovementKey(sc)) {
+        if (down)
+          heldKeys_.insert(sc);
+        else
+          heldKeys_.erase(sc);
+        UpdateAxes(input);
+        mouseInUse_ = true;
+        return true;
       }
-      if (!down || e.key.repeat) return false;
-      const char* name = nullptr;
-      switch (sc) {
-        case SDL_SCANCODE_E:
-          name = "E";
-          break;
-        case SDL_SCANCODE_C:
-          name = "C";
-          break;
-        case SDL_SCANCODE_SPACE:
-          name = "Space";
-          break;
-        case SDL_SCANCODE_Q:
-          name = "Q";
-          break;
-        case SDL_SCANCODE_F:
-          name = "F";
-          break;
-        case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK:
-          name = "Escape";
-          break;
-        default:
-          return false;
-      }
-      input.keysDown.emplace_back(name);
+      const char* name = GameKeyName(sc);
+      if (!name || e.key.repeat) return false;
+      (down ? input.keysDown : input.keysUp).emplace_back(name);
       mouseInUse_ = true;
-      if (sc == SDL_SCANCODE_E) {
+      if (down && sc == SDL_SCANCODE_E) {
         // Use what is under the crosshair: a tap at the centre of the screen.
         Vec2 centre{pixelW_ * 0.5f, pixelH_ * 0.5f};
         Send(input, {kKeyTapPointer, PointerPhase::Down, centre});

@@ -1,7 +1,8 @@
 // SDL events into the engine's input: the mouse is pointer 0, fingers are pointers 1-9 (a slot
 // table maps SDL's finger ids, freed slots are reused), the "E" key taps the screen centre as
 // pointer 10, WASD and the arrows drive the "Horizontal" and "Vertical" axes, and the keys the
-// game maps (E, C, Space, Q, F, Escape; the phone's back key reads as Escape) go to keysDown.
+// game maps (E, C, Space, Q, F, Escape; the phone's back key reads as Escape) go to keysDown when
+// pressed and to keysUp when released.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -50,7 +51,7 @@ class ClientInput {
   // Window size in SDL window units and the drawable size in pixels (they differ on high-DPI
   // screens; the engine gets pixels).
   void SetScreen(int windowW, int windowH, int pixelW, int pixelH);
-  // Clears the keys of the last frame. Call before polling the frame's events.
+  // Clears the keys pressed and released in the last frame. Call before polling the frame's events.
   void BeginFrame(Input& input);
   // Feeds one SDL event. Returns true when it was an input event.
   bool Handle(const SDL_Event& e, Input& input);

@@ -214,6 +214,15 @@ FigurePose PoseFromParams(const std::map<std::string, bool>& params) {
     auto it = params.find(name);
     return it != params.end() && it->second;
   };
+  // The dog's controller ("isIdle" ... "isEat", and "die"): its animation switch never clears
+  // "die", so a raised flag of its own wins and "die" alone is the stun.
+  if (params.count("isIdle")) {
+    if (on("isEat")) return FigurePose::Eat;
+    if (on("isAttacking")) return FigurePose::Attack;
+    if (on("isWalking") || on("isWalking2")) return FigurePose::Walk;
+    if (on("isIdle")) return FigurePose::Idle;
+    return on("die") ? FigurePose::Stun : FigurePose::Idle;
+  }
   for (const auto& [name, value] : params)
     if (value && (name.find("stun") != std::string::npos || name.find("Stun") != std::string::npos))
       return FigurePose::Stun;

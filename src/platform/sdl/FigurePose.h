@@ -17,7 +17,8 @@ namespace hh::gl {
 enum class FigurePose { Idle, Search, Walk, Attack, Stun, Eat };
 
 // The pose an animator's parameters call for. Stunned (any true parameter whose name contains
-// "stun" or "Stun") wins over eating, eating over attacking, attacking over walking.
+// "stun" or "Stun") wins over eating, eating over attacking, attacking over walking. A dog's
+// controller (it has "isIdle") is read by its own flags, "die" counting only when none is raised.
 FigurePose PoseFromParams(const std::map<std::string, bool>& params);
 
 struct FigurePart {

@@ -50,6 +50,13 @@ bool FontSet::Init(const std::vector<char32_t>& glyphs, std::string* error, std:
   return true;
 }
 
+void FontSet::SetLanguageGlyphs(const std::vector<char32_t>& glyphs) {
+  requested_.reset();
+  requestedList_.clear();
+  for (char32_t c : glyphs) Request(c);
+  dirty_ = true;
+}
+
 void FontSet::Request(char32_t c) {
   if (c >= 0x10000 || c < 0x20 || requested_.test(c)) return;  // ImWchar is 16 bits here
   requested_.set(c);

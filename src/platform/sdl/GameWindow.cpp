@@ -94,12 +94,10 @@ GameWindow::~GameWindow() {
 void GameWindow::Attach(Engine& engine) {
   Detach();
   attached_ = &engine;
-  engine.onRender = [this, &engine] { Render(engine); };
   UpdateScreenSize(engine);
 }
 
 void GameWindow::Detach() {
-  if (attached_) attached_->onRender = nullptr;
   attached_ = nullptr;
 }
 
@@ -138,6 +136,13 @@ void GameWindow::NoteSceneText(Engine& engine) {
   }
 }
 
+void GameWindow::FollowLanguage(std::function<std::string()> current,
+                                std::function<std::vector<char32_t>(const std::string&)> glyphs) {
+  currentLanguage_ = std::move(current);
+  languageGlyphs_ = std::move(glyphs);
+  bakedLanguage_ = currentLanguage_ ? currentLanguage_() : "";
+}
+
 void GameWindow::DrawCrosshair(const Engine& engine) {
   // Menus have no world camera to aim with.
   if (!input_ || !input_->mouseInUse() || !engine.ActiveCamera()) return;
@@ -162,7 +167,14 @@ void GameWindow::Render(Engine& engine) {
   PixelSize(pw, ph);
   WindowSize(ww, wh);
 
-  // New characters in the scene's text are baked before anything draws with them.
+  // A new language, and new characters in the scene's text, are baked before anything draws.
+  if (currentLanguage_ && languageGlyphs_) {
+    std::string language = currentLanguage_();
+    if (language != bakedLanguage_) {
+      bakedLanguage_ = language;
+      fonts_.SetLanguageGlyphs(languageGlyphs_(language));
+    }
+  }
   NoteSceneText(engine);
   if (fonts_.NeedsRebuild()) fonts_.Rebuild();
 

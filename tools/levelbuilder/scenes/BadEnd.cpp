@@ -6,7 +6,7 @@
 //   |                           |
 //   0   view (0, 0.35, 0)       |   view (40, 0.35, 0) ---- dragged +x 35 m ----> granny (77)
 //   |     | dragged -z 9.6 m    |
-//  -9     v  GrandPa1: the dogs run here, at the player's feet
+//  -9     v  GrandPa1: the dogs run here, at the feet of the thrown player
 // -11   grandpa (walks off -z)  |
 // -24   dog 2                   |
 // -27   dogs 1 and 3            |
@@ -39,7 +39,7 @@ Obj View(const std::string& name, const V3& p, double yaw) {
       .Comp("audio",
             {{"clip", "clips/drag"}, {"loop", true}, {"playOnAwake", true}, {"volume", 1.0}})
       .Comp("collider", {{"shape", "box"}, {"size", Arr(V3{0.3, 0.3, 0.3})}})
-      .Comp("rigidbody", {{"isKinematic", true}, {"mass", 6.0}})
+      .Comp("rigidbody", {{"isKinematic", true}, {"mass", 3.0}})
       .Script(name);
 }
 

@@ -1,0 +1,104 @@
+// The crash-safe save under kill -9: a process saving the progress file over and over is killed
+// at random points, and the file is always one whole save, old or new; the temporary file such a
+// kill leaves is gone at the next start, and the save still loads.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "core/VariblesGlobal.h"
+#include "persistence/SaveLoadG.h"
+#include "platform/Engine.h"
+#include "platform/Storage.h"
+#include "support/TestWorld.h"
+
+namespace hh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKills = 40;
+// A member the saves keep as they found it, large enough that a save takes a while to write.
+const std::string kNotes(256 * 1024, 'n');
+
+// Saves forever: every save raises "Version" and names the round it was made in.
+[[noreturn]] void SaveForever(const std::string& dir, int round) {
+  JsonFileStore store;
+  store.SetDir(dir);
+  for (int version = 1;; ++version) {
+    auto w = store.OpenWriter(SaveLoadG::kRootName);
+    w.SetInt("Round", round);
+    w.SetInt("Version", version);
+    w.Commit();
+  }
+}
+
+TEST(SaveKill, AKilledSaveLeavesTheOldFileOrTheNewOneNeverATornOne) {
+  const std::string dir = MakeTempDir();
+  const std::string path = dir + "/save.txt.json";
+  ASSERT_TRUE(AtomicWriteFile(path, nlohmann::json{{"Notes", kNotes}, {"Round", -1}}.dump()));
+  std::mt19937 rng(7);
+  int lastRound = -1, newFiles = 0, tornWindows = 0;
+  for (int round = 0; round < kKills; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForever(dir, round);
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(500, 20000)(rng)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(path, text)) << "kill " << round;
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << "kill " << round << ": torn file of " << text.size() << " bytes";
+    EXPECT_EQ(j.value("Notes", ""), kNotes) << "kill " << round;
+    const int madeIn = j.value("Round", -2);
+    EXPECT_TRUE(madeIn == round || madeIn == lastRound)
+        << "kill " << round << ": a save of round " << madeIn;
+    if (madeIn == round) ++newFiles;
+    lastRound = madeIn;
+    if (fs::exists(path + ".tmp")) ++tornWindows;
+  }
+  // The kills found both outcomes: some after a finished save, some in the middle of one.
+  EXPECT_GT(newFiles, 0);
+  EXPECT_GT(tornWindows, 0);
+  fs::remove_all(dir);
+}
+
+TEST(SaveKill, TheTemporaryFileOfAKilledSaveIsRemovedAtTheNextStart) {
+  const std::string dataDir = MakeTempDir();
+  fs::create_directories(dataDir + "/progress");
+  const std::string save = dataDir + "/progress/save.txt.json";
+  const std::string whole = R"({"Sensitivity": 0.7, "Level": 2, "Achievement1": 1,
+    "Achievement2": 0, "Achievement3": 0, "Achievement4": 0})";
+  std::ofstream(save) << whole;
+  std::ofstream(save + ".tmp") << R"({"Sensitivity": 0.7, "Lev)";
+  std::ofstream(dataDir + "/prefs.json.tmp") << R"({"rew)";
+  std::ofstream(dataDir + "/progress/notes.txt") << "not ours to remove";
+
+  VariblesGlobal::ResetToInitial();
+  EngineConfig c;
+  c.dataDir = dataDir;
+  Engine engine(c);
+  EXPECT_FALSE(fs::exists(save + ".tmp"));
+  EXPECT_FALSE(fs::exists(dataDir + "/prefs.json.tmp"));
+  EXPECT_TRUE(fs::exists(dataDir + "/progress/notes.txt"));
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(save, text));
+  EXPECT_EQ(text, whole);
+  SaveLoadG::LoadData(engine);
+  EXPECT_EQ(VariblesGlobal::Level, 2);
+  EXPECT_EQ(VariblesGlobal::Sensitivity, 0.7f);
+  fs::remove_all(dataDir);
+}
+
+}  // namespace
+}  // namespace hh::test
