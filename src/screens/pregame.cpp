@@ -17,6 +17,8 @@ void pregame::OnFirstFrame() {
   SetLabel(*this, "TextEasy", T::Text55) && SetLabel(*this, "TextClassic", T::Text38) &&
       SetLabel(*this, "TextHard", T::Text39) && SetLabel(*this, "TextStart", T::Text25) &&
       SetLabel(*this, "TextDesc", T::Text41) && SetLabel(*this, "TextTitle", T::Text43);
+  // The ghost choice's name, in the same language as the other three.
+  SetLabel(*this, "TextGhost", T::Text37);
 }
 
 void pregame::Select(const char* checkName, int mode, const std::string& description) {

@@ -222,6 +222,7 @@ TEST(Pregame, OpeningAfterHardResetsToClassic) {
   EXPECT_EQ(w.Label("TextDesc"), VariblesGlobalText::Text41);
   EXPECT_EQ(w.Label("TextTitle"), VariblesGlobalText::Text43);
   EXPECT_EQ(w.Label("TextEasy"), VariblesGlobalText::Text55);
+  EXPECT_EQ(w.Label("TextGhost"), VariblesGlobalText::Text37);
 }
 
 TEST(Pregame, GhostThenHardLeavesOnlyHardTicked) {

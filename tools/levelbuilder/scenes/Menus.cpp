@@ -13,6 +13,9 @@ namespace lb {
 namespace {
 
 const V2 kMid{0.5, 0.5};
+// The screens stand on the renderer's clear colour: a full-screen backdrop would cost one more
+// pass over every pixel on a phone's (or the software driver's) fill rate.
+const RGB kNoBack{0, 0, 0, 0};
 
 Obj Title(const std::string& name, const std::string& text, double y = 270) {
   return UiLabel(name, kMid, {0, y}, {1000, 100}, text, 64, kGold);
@@ -25,7 +28,7 @@ Scene BuildSplash() {
   s.Add(TextTableFiller());
   s.Add(AdBootstrap());
   s.Add(Object("Splash").Script("SPLASH"));
-  s.Add(MenuCanvas().Child(UiFullPanel("SplashBack", kScreenBack)
+  s.Add(MenuCanvas().Child(UiFullPanel("SplashBack", kNoBack)
                                .Child(Title("SplashTitle", "HOLLOW HOUSE", 40))
                                .Child(UiLabel("SplashLine", kMid, {0, -50}, {900, 50},
                                               "a country-house escape", 28, kInk))));
@@ -71,7 +74,7 @@ Scene BuildPolicy() {
                    .Child(UiButton("BtnPanel3Back", kMid, {170, -190}, {300, 90}, "BACK",
                                    {{on, "btnPanel3Back"}}, kButtonDim));
   s.Add(MenuCanvas().Child(
-      UiFullPanel("PolicyBack", kScreenBack).Child(panel1).Child(panel2).Child(panel3)));
+      UiFullPanel("PolicyBack", kNoBack).Child(panel1).Child(panel2).Child(panel3)));
   return s;
 }
 
@@ -136,7 +139,7 @@ Scene BuildMainMenu(const std::string& name) {
   // The pictures start a quarter screen width to the right (the old people) and half a screen
   // height up (the dog); the menu's start moves them into place for the screen's size.
   Obj back =
-      UiFullPanel("MenuBack", kScreenBack)
+      UiFullPanel("MenuBack", kNoBack)
           .Child(
               UiImage("ImageBG_granny", kMid, {-130, -30}, {220, 330}, {0.45, 0.25, 0.3}, "granny"))
           .Child(UiImage("ImageBG_grandpa", kMid, {780, -30}, {220, 330}, {0.25, 0.3, 0.42},
@@ -171,7 +174,7 @@ Scene BuildPregame() {
   s.Add(AdBootstrap());
   s.Add(Object("Pregame").Script("pregame"));
   const std::string on = "Pregame";
-  Obj back = UiFullPanel("PregameBack", kScreenBack);
+  Obj back = UiFullPanel("PregameBack", kNoBack);
   back.Child(UiLabel("TextTitle", kMid, {0, 260}, {1000, 90}, "", 56, kGold));
   struct Choice {
     const char* button;
@@ -207,7 +210,7 @@ Scene BuildChapters() {
   s.Add(AdBootstrap());
   s.Add(Object("Chapters").Script("selectchapter", {{"loadingscreen", "LoadingScreen"}}));
   const std::string on = "Chapters";
-  Obj back = UiFullPanel("ChaptersBack", kScreenBack);
+  Obj back = UiFullPanel("ChaptersBack", kNoBack);
   back.Child(Title("ChaptersTitle", "CHAPTERS"));
   back.Child(UiButton("BtnChapter1", kMid, {0, 120}, {560, 100}, "CHAPTER 1", {{on, "Chapter1"}}));
   back.Child(UiButton("BtnChapter1Night", kMid, {0, 0}, {560, 100}, "CHAPTER 1 · NIGHT",
