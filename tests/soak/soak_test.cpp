@@ -6,6 +6,7 @@
 #include <string>
 
 #include "soak/SoakRun.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -46,9 +47,10 @@ TEST_P(Soak, RandomPlayKeepsEveryItemOneHandModelAndEveryoneAboveTheFloor) {
   EXPECT_GT(r.taps, 0) << r.Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayScenes, Soak, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  return info.param.scene + "_seed" + std::to_string(info.param.seed);
-});
+INSTANTIATE_TEST_SUITE_P(PlayScenes, Soak, ::testing::ValuesIn(Cases()),
+                         CaseNameFrom([](const SoakCase& c) {
+                           return c.scene + "_seed" + std::to_string(c.seed);
+                         }));
 
 }  // namespace
 }  // namespace hh::test
