@@ -180,10 +180,9 @@ json Scene::ToJson() const {
 
 std::vector<Scene> AllScenes() {
   return {
-      BuildPlayground(),
-      BuildGameplay(),
-      BuildBadEnd(),
-      BuildGame2(),
+      BuildPlayground(),     BuildGameplay(),      BuildBadEnd(),  BuildSplash(),   BuildPolicy(),
+      BuildMainMenu("main"), BuildMainMenu("1"),   BuildPregame(), BuildChapters(), BuildFinal(),
+      BuildFinal2(),         BuildInfoCharacter(), BuildGame2(),
   };
 }
 

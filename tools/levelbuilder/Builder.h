@@ -123,6 +123,16 @@ Scene BuildBenchHouse();
 Scene BuildRenderHouse();
 Scene BuildBadEnd();
 Scene BuildGame2();
+// The screens (scenes/Menus.cpp, scenes/Endings.cpp, scenes/InfoCharacter.cpp); "main" and "1"
+// are the same menu.
+Scene BuildSplash();
+Scene BuildPolicy();
+Scene BuildMainMenu(const std::string& name);
+Scene BuildPregame();
+Scene BuildChapters();
+Scene BuildFinal();
+Scene BuildFinal2();
+Scene BuildInfoCharacter();
 std::vector<Scene> AllScenes();
 std::vector<Scene> BenchScenes();
 
