@@ -182,6 +182,7 @@ std::vector<Scene> AllScenes() {
   return {
       BuildPlayground(),
       BuildGameplay(),
+      BuildGame(),
       BuildBadEnd(),
   };
 }
