@@ -3,28 +3,31 @@
 //
 // Ground floor, y 0 (the rooms of HouseParts.cpp; the pantry holds both stairwells):
 //
-//   z  8 +-----------------+---Dver2-----------------------+
-//        | bedroom         |v down|^ up |  (GreenKey)  [crates]|
+//   z  8 +-----------------+---Dver----------------------Dver2
+//        | bedroom         |v down|^ up |  (GreenKey)         |
 //        | SPAWN  cabinet  |cellar|stair|  <basement hatch>    |
 //   z  2 +------ --+       |(hatch)     |  (screwdriver) shelf |
-//        | living  |hall   +--- ----------- -----------------+ z 0
-//        | [tabcode]   |   | kitchen [KeyDark] cabinet   Dver (wrench screws)
-//        |  granny (door) (door)                             |
+//        | living  |hall   |            |  [crates] (Kusachki) |
+//        |         |   |   +--- ----------- -----------------+ z 0
+//        | [tabcode]   |   | kitchen [KeyDark] cabinet        |
+//        |  granny (door) (door)                            |
 //   z -8 +---------+- front door <KeyDark> -+----------------+
 //       x -10     -3       0      3                          10
 //
 // Upper storey, y 3.3 (reached by the pantry stair, which arrives at its north end):
 //
-//   z  8 +---------------+---------------+--------+----------+
-//        | bathroom      |nich| nursery  |stair   |   attic  |
-//        | SAFE ZONE     |[part]thin wall|well:   |  stair ^ |
-//        |               | <hammer>      |[board] | <hatch>  |
-//   z  3 +----- ---------+--[hammer]-----+ gap    +----  ----+ z 1.2
-//        | study  <safe: screwdriver>      upstairs hall      |
-//        | [keycar]  shelf <board: saw>    cabinet            |
+//   z  8 +---------------+-------------+-------+-----------+
+//        | bathroom      |nich| nursery|stair  |  attic    |
+//        | SAFE ZONE     |[part] thin  |well   |  stair ^  |
+//        |               |  wall <hammer>      | cabinet   |
+//   z  3 +----- ---------+---door------+       +--<hatch>--+ z 1.2
+//        | study         |broken floor|                    |
+//        | [keycar] <safe: screwdriver>  upstairs hall     |
+//        | shelf <board: saw>  (falls to the hall below)    |
 //   z -8 +-door z -2-----+-----------------------------------+
-//       x -10           -3              2.1  3.5       8.4   10
-//   The nursery lies beyond the open stairwell: the board sawn off the study shelf bridges it.
+//       x -10           -3    0    2.1  3.5      7.8       10
+//   The hole before the nursery door opens down to the hall by the bedroom; the board sawn off
+//   the study shelf bridges it, and the nursery holds the hammer.
 //
 // Attic, y 6.6 (up the hatch stair in the upstairs hall):
 //
@@ -47,7 +50,7 @@
 //        |      | code room        | side room        |
 //        |      | [jerrycan]       | battery, can     |
 //   z -8 +------+------------------+------------------+
-//       x 0    1.8        4       6.5  7        10
+//       x 0    2          4       6.5  7        10
 //
 // Yard: the porch faces south; the car stands at z -22 without its front wheels, the grandpa
 // watches it from the path; the garage (x 10..18, z -28..-20: [wrench], cage <grate: crowbar>
@@ -76,24 +79,30 @@ struct SlabRow {
 // Floors and ceilings with the stairwells left open. The ground floor's own ceilings stand at
 // y 3..3.2 (HouseParts); the pantry's is rebuilt here round the stairwell.
 const SlabRow kSlabs[] = {
-    // The pantry floor round the cellar stair (x 0..1.7, z 1.4..8).
-    {"FloorPantryEast", 1.7, 10, 0, 8, 0, 0.2, kStone, "noise", true},
-    {"FloorPantryDoorway", 0, 1.7, 0, 1.4, 0, 0.2, kStone, "noise", true},
+    // The pantry floor round the cellar stair (x 0..1.7, z 1.4..7).
+    {"FloorPantryEast", 1.9, 10, 0, 7, 0, 0.2, kStone, "noise", true},
+    {"FloorPantryDoorway", 0, 1.9, 0, 1.4, 0, 0.2, kStone, "noise", true},
+    // Over the stair's foot: the basement landing gets a ceiling like the corridor beside it.
+    {"FloorPantryNorth", 0, 10, 7.0, 8, 0, 0.2, kStone, "noise", true},
     // The pantry ceiling round the stair up (x 2.2..3.4, z 3..7.4).
     {"CeilingPantryWest", 0, 2.2, 0, 8, 3.2, 0.2, kDarkWood, "wood", false},
     {"CeilingPantryEast", 3.4, 10, 0, 8, 3.2, 0.2, kDarkWood, "wood", false},
     {"CeilingPantryStairFoot", 2.2, 3.4, 0, 3, 3.2, 0.2, kDarkWood, "wood", false},
     {"CeilingPantryStairHead", 2.2, 3.4, 7.4, 8, 3.2, 0.2, kDarkWood, "wood", false},
-    // The upper floor on the ground floor's ceilings, round the same stairwell.
-    {"UpFloorWest", -10, 2.2, -8, 8, kUpperY, 0.1, kWood, "wood", true},
+    // The upper floor on the ground floor's ceilings, round the same stairwell and round the
+    // broken floor over the hall by the bedroom (x -3..0, z 0..2), where the ceiling is gone too.
+    {"UpFloorWest", -10, -3, -8, 8, kUpperY, 0.1, kWood, "wood", true},
+    {"UpFloorOverHallSouth", -3, 0, -8, 0, kUpperY, 0.1, kWood, "wood", true},
+    {"UpFloorOverHallNorth", -3, 0, 2, 8, kUpperY, 0.1, kWood, "wood", true},
+    {"UpFloorMiddle", 0, 2.2, -8, 8, kUpperY, 0.1, kWood, "wood", true},
     {"UpFloorEast", 3.4, 10, -8, 8, kUpperY, 0.1, kWood, "wood", true},
     {"UpFloorStairFoot", 2.2, 3.4, -8, 3, kUpperY, 0.1, kWood, "wood", true},
     {"UpFloorStairHead", 2.2, 3.4, 7.4, 8, kUpperY, 0.1, kWood, "wood", true},
-    // The attic floor is the upper storey's ceiling, open over the hatch stair (x 8.6..9.8).
-    {"AtticFloorWest", -10, 8.6, -8, 8, kAtticY, 0.3, kWood, "wood", true},
-    {"AtticFloorEast", 9.8, 10, -8, 8, kAtticY, 0.3, kWood, "wood", true},
-    {"AtticFloorStairFoot", 8.6, 9.8, -8, 3, kAtticY, 0.3, kWood, "wood", true},
-    {"AtticFloorStairHead", 8.6, 9.8, 7.4, 8, kAtticY, 0.3, kWood, "wood", true},
+    // The attic floor is the upper storey's ceiling, open over the hatch stair (x 7.9..9.9).
+    {"AtticFloorWest", -10, 7.9, -8, 8, kAtticY, 0.3, kWood, "wood", true},
+    {"AtticFloorEast", 9.9, 10, -8, 8, kAtticY, 0.3, kWood, "wood", true},
+    {"AtticFloorStairFoot", 7.9, 9.9, -8, 3, kAtticY, 0.3, kWood, "wood", true},
+    {"AtticFloorStairHead", 7.9, 9.9, 7.4, 8, kAtticY, 0.3, kWood, "wood", true},
     {"AtticRoof", -10.3, 10.3, -8.3, 8.3, kAtticY + 2.4, 0.2, kRoof, "wood", false},
     // The basement under the hall, the kitchen and the pantry.
     {"CellarFloor", 0, 10, -8, 8, kCellarY, 0.2, kConcrete, "noise", true},
@@ -121,8 +130,8 @@ const WallRow kWalls[] = {
     // pantry), and the cellar stair's enclosure with its hatch at the stair head.
     {"WallEast", {10, 0, -8}, {10, 0, 8}, kStoreyWall, {{-6, 1.0}}, 2.1, kBrick, "brick"},
     {"WallNorth", {-10, 0, 8}, {10, 0, 8}, kStoreyWall, {{7.5, 1.0}}, 2.1, kBrick, "brick"},
-    {"CellarStairWall", {1.8, 0, 1.3}, {1.8, 0, 8}, kStoreyWall, {}, 2.1, kPlaster, ""},
-    {"CellarStairHead", {0, 0, 1.3}, {1.8, 0, 1.3}, kStoreyWall, {{0.9, 1.2}}, 2.1, kPlaster, ""},
+    {"CellarStairWall", {2.0, 0, 1.3}, {2.0, 0, 7.0}, kStoreyWall, {}, 2.1, kPlaster, ""},
+    {"CellarStairHead", {0, 0, 1.3}, {2.0, 0, 1.3}, kStoreyWall, {{1.0, 1.4}}, 2.1, kPlaster, ""},
     // Upper storey.
     {"UpWallSouth", {-10, kUpperY, -8}, {10, kUpperY, -8}, kStoreyWall, {}, 2.1, kBrick, "brick"},
     {"UpWallNorth", {-10, kUpperY, 8}, {10, kUpperY, 8}, kStoreyWall, {}, 2.1, kBrick, "brick"},
@@ -144,7 +153,14 @@ const WallRow kWalls[] = {
      2.1,
      kPlaster,
      ""},
-    {"UpWallNurserySouth", {-3, kUpperY, 3}, {2.1, kUpperY, 3}, kStoreyWall, {}, 2.1, kPlaster, ""},
+    {"UpWallNurserySouth",
+     {-3, kUpperY, 3},
+     {2.1, kUpperY, 3},
+     kStoreyWall,
+     {{-1.5, 1.2}},
+     2.1,
+     kPlaster,
+     ""},
     // The thin wall fills the gap at z 5.5; the niche behind it holds a stun-gun part.
     {"UpWallNurseryWest",
      {-3, kUpperY, 3},
@@ -157,39 +173,19 @@ const WallRow kWalls[] = {
     {"NicheBack", {-4.2, kUpperY, 4.7}, {-4.2, kUpperY, 6.3}, kStoreyWall, {}, 2.1, kPlaster, ""},
     {"NicheSouth", {-4.2, kUpperY, 4.7}, {-3, kUpperY, 4.7}, kStoreyWall, {}, 2.1, kPlaster, ""},
     {"NicheNorth", {-4.2, kUpperY, 6.3}, {-3, kUpperY, 6.3}, kStoreyWall, {}, 2.1, kPlaster, ""},
-    // Rails round the stairwell; the gap in both at z 4.6..5.8 is where the board goes.
-    {"RailNursery",
-     {2.1, kUpperY, 3},
-     {2.1, kUpperY, 7.4},
-     kRail,
-     {{5.2, 1.2}},
-     5,
-     kDarkWood,
-     "wood"},
-    {"NurseryStairWall",
-     {2.1, kUpperY, 7.4},
-     {2.1, kUpperY, 8},
-     kStoreyWall,
-     {},
-     2.1,
-     kPlaster,
-     ""},
-    {"RailStairEast",
-     {3.5, kUpperY, 2.9},
-     {3.5, kUpperY, 7.0},
-     kRail,
-     {{5.2, 1.2}},
-     5,
-     kDarkWood,
-     "wood"},
+    // The nursery's door opens behind the broken floor; the rail keeps the way round it shut.
+    {"RailBrokenFloor", {0.1, kUpperY, -0.1}, {0.1, kUpperY, 3}, kRail, {}, 5, kDarkWood, "wood"},
+    {"UpWallNurseryEast", {2.1, kUpperY, 3}, {2.1, kUpperY, 8}, kStoreyWall, {}, 2.1, kPlaster, ""},
+    // Rails round the stairwell.
+    {"RailStairEast", {3.5, kUpperY, 2.9}, {3.5, kUpperY, 6.6}, kRail, {}, 5, kDarkWood, "wood"},
     {"RailStairSouth", {2.1, kUpperY, 2.9}, {3.5, kUpperY, 2.9}, kRail, {}, 5, kDarkWood, "wood"},
     // The attic stair's enclosure with its hatch at the foot.
-    {"AtticStairWall", {8.4, kUpperY, 1.2}, {8.4, kUpperY, 8}, kStoreyWall, {}, 2.1, kPlaster, ""},
+    {"AtticStairWall", {7.8, kUpperY, 1.2}, {7.8, kUpperY, 8}, kStoreyWall, {}, 2.1, kPlaster, ""},
     {"AtticStairFoot",
-     {8.4, kUpperY, 1.2},
+     {7.8, kUpperY, 1.2},
      {10, kUpperY, 1.2},
      kStoreyWall,
-     {{9.2, 1.0}},
+     {{8.9, 1.4}},
      2.1,
      kPlaster,
      ""},
@@ -198,8 +194,8 @@ const WallRow kWalls[] = {
     {"AtticWallNorth", {-10, kAtticY, 8}, {10, kAtticY, 8}, 2.4, {}, 2.1, kWood, "wood"},
     {"AtticWallWest", {-10, kAtticY, -8}, {-10, kAtticY, 8}, 2.4, {}, 2.1, kWood, "wood"},
     {"AtticWallEast", {10, kAtticY, -8}, {10, kAtticY, 8}, 2.4, {}, 2.1, kWood, "wood"},
-    {"AtticRailWest", {8.5, kAtticY, 2.9}, {8.5, kAtticY, 7.0}, kRail, {}, 5, kDarkWood, "wood"},
-    {"AtticRailSouth", {8.5, kAtticY, 2.9}, {10, kAtticY, 2.9}, kRail, {}, 5, kDarkWood, "wood"},
+    {"AtticRailWest", {7.8, kAtticY, 2.9}, {7.8, kAtticY, 6.4}, kRail, {}, 5, kDarkWood, "wood"},
+    {"AtticRailSouth", {7.8, kAtticY, 2.9}, {10, kAtticY, 2.9}, kRail, {}, 5, kDarkWood, "wood"},
     {"AtticNookEast", {-7.5, kAtticY, -8}, {-7.5, kAtticY, -5.5}, 2.4, {}, 2.1, kWood, "wood"},
     {"AtticNookNorth",
      {-10, kAtticY, -5.5},
@@ -215,15 +211,15 @@ const WallRow kWalls[] = {
     {"CellarWallWest", {0, kCellarY, -8}, {0, kCellarY, 8}, 3.1, {}, 2.1, kCellarWall, "brick"},
     {"CellarWallEast", {10, kCellarY, -8}, {10, kCellarY, 8}, 3.1, {}, 2.1, kCellarWall, "brick"},
     {"CellarStairSide",
-     {1.8, kCellarY, -8},
-     {1.8, kCellarY, 8},
+     {2.0, kCellarY, -8},
+     {2.0, kCellarY, 8},
      3.1,
-     {{7.5, 1.0}},
-     2.1,
+     {{7.0, 2.0}},
+     5,
      kCellarWall,
      "brick"},
     {"CellarCorridor",
-     {1.8, kCellarY, 4.5},
+     {2.0, kCellarY, 4.5},
      {10, kCellarY, 4.5},
      3.1,
      {{4, 1.2}, {8.2, 1.2}},
@@ -240,7 +236,7 @@ const WallRow kWalls[] = {
      "brick"},
     // The code door at x 5.6; the duct (crouch only) at x 8.2, 0.7 high.
     {"CellarCodeWall",
-     {1.8, kCellarY, -2},
+     {2.0, kCellarY, -2},
      {6.5, kCellarY, -2},
      3.1,
      {{5.6, 1.2}},
@@ -295,7 +291,8 @@ const LampRow kLamps[] = {
     {"LampBath", {-6.5, 6.05, 5.5}, 0.9, 7, kColdLight},
     {"LampNursery", {-0.5, 6.05, 5.5}, 0.8, 6, kWarmLight},
     {"LampAtticStair", {9.2, 6.05, 0.6}, 0.8, 5, kWarmLight},
-    {"LampAttic", {0, 8.6, 0}, 0.9, 11, kWarmLight},
+    {"LampAttic", {0, 8.6, 0}, 1.5, 12, kWarmLight},
+    {"LampAtticCode", {0, 8.6, 6.2}, 1.0, 6, kWarmLight},
     {"LampAtticNook", {-8.5, 8.6, -4.5}, 0.6, 5, kWarmLight},
     {"LampCellarStair", {1, -0.55, 7.4}, 0.7, 5, kWarmLight},
     {"LampCellarCorridor", {6, -0.55, 6.2}, 0.9, 8, kWarmLight},
@@ -305,6 +302,7 @@ const LampRow kLamps[] = {
     {"LampCodeRoom", {4.4, -0.55, -5}, 0.9, 7, kWarmLight},
     {"LampSideRoom", {8.5, -0.55, -5}, 0.5, 5, kWarmLight},
     {"LampGarage", {14, 2.9, -22.5}, 1.2, 9, kWarmLight},
+    {"LampGarageDoor", {12, 2.9, -19.4}, 1.0, 8, kWarmLight},
     {"LampGarageCage", {14, 2.9, -26.5}, 0.7, 5, kColdLight},
     {"LampWoodshed", {-19, 2.3, -27.5}, 0.9, 6, kWarmLight},
 };
@@ -319,7 +317,7 @@ struct FurnitureRow {
 
 // Solid pieces that cut the navmesh.
 const FurnitureRow kFurniture[] = {
-    {"Crates", {9.3, 0.4, 6.8}, {1.2, 0.8, 1.0}, kWood, "wood"},
+    {"Crates", {8.6, 0.4, 1.0}, {1.2, 0.8, 1.0}, kWood, "wood"},
     {"StudyDesk", {-6.5, kUpperY + 0.4, -7.4}, {1.8, 0.8, 0.8}, kDarkWood, "wood"},
     {"StudyShelf", {-9.7, kUpperY + 2.4, 0}, {0.5, 0.08, 2.0}, kDarkWood, "wood"},
     {"StudyBookcase", {-9.7, kUpperY + 0.9, -4}, {0.5, 1.8, 2.0}, kDarkWood, "wood"},
@@ -329,7 +327,7 @@ const FurnitureRow kFurniture[] = {
     {"AtticTrunk", {-3, kAtticY + 0.3, 6.8}, {1.2, 0.6, 0.7}, kDarkWood, "wood"},
     {"AtticCrates", {4, kAtticY + 0.45, -6.8}, {1.4, 0.9, 1.0}, kWood, "wood"},
     {"StoreShelf", {2.3, kCellarY + 0.45, 3.6}, {0.8, 0.9, 1.4}, kDarkWood, "wood"},
-    {"CornerCrates", {3.9, kCellarY + 0.6, -1.3}, {0.4, 1.2, 1.4}, kWood, "wood"},
+    {"CornerCrates", {4.15, kCellarY + 0.6, -1.3}, {0.4, 1.2, 1.4}, kWood, "wood"},
     {"WorkBenchTop", {9.4, kCellarY + 0.45, 1.5}, {0.9, 0.9, 2.4}, kWood, "wood"},
     {"CodeRoomShelf", {2.4, kCellarY + 0.45, -7.4}, {1.0, 0.9, 0.8}, kDarkWood, "wood"},
     {"GarageBench", {16.9, 0.45, -21.2}, {1.6, 0.9, 0.8}, kWood, "wood"},
@@ -360,7 +358,8 @@ void AddFlight(Scene& s, const std::string& name, double x0, double x1, double z
 }
 
 void AddChapterOneHouse(Scene& s) {
-  AddHouseGroundFloor(s, {"FloorPantry", "CeilingPantry", "WallEast", "WallNorth", "Crates"});
+  AddHouseGroundFloor(
+      s, {"FloorPantry", "CeilingPantry", "CeilingHallNorth", "WallEast", "WallNorth", "Crates"});
   for (const auto& r : kSlabs) s.Add(Slab(r));
   for (const auto& w : kWalls)
     s.Add(Wall(w.name, w.from, w.to, w.height, kWallThickness, w.color, w.gaps, w.gapHeight,
@@ -372,8 +371,11 @@ void AddChapterOneHouse(Scene& s) {
   // down to the basement beside it (head at z 1.4 behind its hatch), the hatch stair to the
   // attic in the upstairs hall.
   AddFlight(s, "StairUp", 2.2, 3.4, 1.4, kGroundY, 15, 0.22, kGroundY);
-  AddFlight(s, "StairDown", 0.1, 1.7, 1.4, kGroundY, 14, -0.22, kCellarY);
-  AddFlight(s, "StairAttic", 8.6, 9.8, 1.4, kUpperY, 15, 0.22, kUpperY);
+  AddFlight(s, "StairDown", 0.1, 1.9, 1.4, kGroundY, 14, -0.22, kCellarY);
+  // The stair's foot: a low platform the corridor floor meets with a small step.
+  s.Add(Box("StairDownFoot", {1.0, kCellarY + 0.05, 7.45}, {1.8, 0.1, 0.9}, kWood, "wood")
+            .Walkable());
+  AddFlight(s, "StairAttic", 7.9, 9.9, 1.4, kUpperY, 15, 0.22, kUpperY);
 }
 
 }  // namespace lb

@@ -45,6 +45,7 @@ const DoorSpec kDoors[] = {
     {"DoorBackHall", {0.9, 0, 0}, 0, kDoorWidth, kDoorHeight - 0.02, -90, ""},
     {"DoorStudy", {-3, kUpperY, -1.4}, 90, kDoorWidth, kDoorHeight - 0.02, 90, ""},
     {"DoorBath", {-7.1, kUpperY, 3}, 0, kDoorWidth, kDoorHeight - 0.02, -90, ""},
+    {"DoorNursery", {-2.1, kUpperY, 3}, 0, kDoorWidth, kDoorHeight - 0.02, -90, ""},
     // The basement's two coloured doors: the red storeroom and the green workshop.
     {"DoorRed",
      {3.4, kCellarY, 4.5},
@@ -194,8 +195,8 @@ void AddDoorsAndHatches(Scene& s) {
   for (const auto& d : kDoors) s.Add(MakeDoor(d));
   const RGB hatch{0.3, 0.22, 0.14};
   // The hatches at the heads of the cellar and the attic stairs.
-  s.Add(HingedPanel("HatchCellar", {0.3, 0, 1.3}, 0, 1.2, 2.08, "DoorV2", {{"Angle", -90}}, hatch));
-  s.Add(HingedPanel("HatchAttic", {8.7, kUpperY, 1.2}, 0, 1.0, 2.08, "DoorV2", {{"Angle", 90}},
+  s.Add(HingedPanel("HatchCellar", {0.3, 0, 1.3}, 0, 1.4, 2.08, "DoorV2", {{"Angle", -90}}, hatch));
+  s.Add(HingedPanel("HatchAttic", {8.2, kUpperY, 1.2}, 0, 1.4, 2.08, "DoorV2", {{"Angle", 90}},
                     hatch));
 }
 
@@ -215,7 +216,7 @@ void AddItems(Scene& s) {
   s.Add(EnergyCan("BankaEnergy2", {2.5, kAtticY, -6.5}));
   s.Add(EnergyCan("BankaEnergy3", {17.4, 0.8, -23.6}));      // on the garage's tyres
   s.Add(BatteryPack("Battery1", {9.6, 1.2, 4.8}));           // on the pantry shelf
-  s.Add(BatteryPack("Battery2", {2.8, kCellarY, -1.5}));     // behind the barrels
+  s.Add(BatteryPack("Battery2", {3.0, kCellarY, -1.5}));     // behind the barrels
   s.Add(BatteryPack("Battery3", {8.5, kCellarY, -5}));       // the room beyond the duct
   s.Add(StunGunPart("PartPistol1", {-9.0, kAtticY, -7.0}));  // behind the attic box
   s.Add(StunGunPart("PartPistol2", {-3.6, kUpperY, 5.5}));   // behind the thin wall
@@ -225,12 +226,12 @@ void AddFixtures(Scene& s, Variant v) {
   // The board high on the study shelf; sawn off, "gm_wood" shows on the floor below.
   s.Add(
       FixtureBox("ShelfBoard", {-9.7, kUpperY + 2.44, 0}, {0.3, 0.06, 1.6}, kWood, "Wood", "wood"));
-  // The stairwell between the upstairs hall and the nursery; the board laid over it becomes the
-  // plank "set_wood". The gap's box lies on the stair below, where a tap from the edge finds it.
-  s.Add(FixtureBox("FloorGap", {2.8, kUpperY - 1.05, 5.2}, {1.2, 0.05, 1.2}, {0.05, 0.04, 0.03},
-                   "ActionWood"));
-  s.Add(Box("set_wood", {2.8, kUpperY - 0.05, 5.2}, {1.7, 0.1, 1.2}, kWood, "wood").Walkable());
-  s.Add(ScriptZone("HelpDiraPolZone", "HelpDiraPol", {4.4, kUpperY + 1, 5.2}, {1.6, 2, 2.4}));
+  // The broken floor before the nursery door, open down to the hall by the bedroom: the tap
+  // finds the splintered edge; the board laid over the hole becomes the plank "set_wood".
+  s.Add(FixtureBox("FloorGap", {-1.5, kUpperY, -0.05}, {3.0, 0.06, 0.1}, {0.2, 0.13, 0.08},
+                   "ActionWood", "wood"));
+  s.Add(Box("set_wood", {-1.5, kUpperY - 0.05, 1.0}, {1.2, 0.1, 2.3}, kWood, "wood").Walkable());
+  s.Add(ScriptZone("HelpDiraPolZone", "HelpDiraPol", {-1.5, kUpperY + 1, -1.0}, {3, 2, 1.6}));
   // The thin wall of the nursery, in front of the niche.
   s.Add(
       FixtureBox("ThinWall", {-3, kUpperY, 5.5}, {0.16, 2.1, 1.2}, {0.7, 0.66, 0.58}, "WallBreak"));
@@ -240,7 +241,7 @@ void AddFixtures(Scene& s, Variant v) {
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Barrel" + std::to_string(i + 1);
     s.Add(Obj(name)
-              .Pos({2.2 + 0.6 * i, kCellarY, -0.6})
+              .Pos({2.45 + 0.6 * i, kCellarY, -0.6})
               .Comp("collider", {{"shape", "box"},
                                  {"center", Arr(V3{0, 0.5, 0})},
                                  {"size", Arr(V3{0.6, 1.0, 0.6})}})
@@ -267,7 +268,7 @@ void AddFixtures(Scene& s, Variant v) {
   // The red cable on the storeroom wall: only the night replay wires the camera to it.
   if (v == Variant::Night)
     s.Add(Obj("RedCabel")
-              .Pos({1.95, kCellarY + 1.6, 1.0})
+              .Pos({2.15, kCellarY + 1.6, 1.0})
               .Comp("collider", {{"shape", "box"}, {"size", Arr(V3{0.15, 2.6, 0.2})}})
               .Script("RedCabel")
               .Child(Part("RedCabelWire", "cylinder", {0, 0, 0}, {0.05, 2.6, 0.05},
@@ -317,6 +318,8 @@ void AddSafe(Scene& s) {
 }
 
 void AddWorkshop(Scene& s) {
+  // The bench keeps the unassembled gun 100 m below its place; a ledge there holds it still.
+  s.Add(Box("PistolHidingLedge", {9.4, kCellarY + 0.9 - 100.05, 1.6}, {1, 0.1, 1}, kStone));
   s.Add(Obj("Workbench")
             .Pos({9.4, kCellarY, 1.5})
             .Comp("collider", {{"shape", "box"},
@@ -370,7 +373,7 @@ void AddHidingAndZones(Scene& s) {
   // Cabinets near where the pursuers walk, the hint in front of the first one.
   s.Add(MakeCabinet("CabinetBedroom", {-3.0, 0, 7.55}, 180));
   s.Add(MakeCabinet("CabinetKitchen", {4.4, 0, -7.55}, 0));
-  s.Add(MakeCabinet("CabinetUpHall", {5, kUpperY, 7.55}, 180));
+  s.Add(MakeCabinet("CabinetUpHall", {7, kUpperY, 7.55}, 180));
   s.Add(MakeCabinet("CabinetGarage", {10.6, 0, -21.5}, 90));
   s.Add(ScriptZone("HelpShkaffZone", "HelpShkaff", {-3, 1, 6.6}, {2.4, 2, 1.4}));
   // The bathroom upstairs: the pursuers' navmesh leaves it out.
