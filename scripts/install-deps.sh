@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk
   libcurl4-openssl-dev libcli11-dev libspdlog-dev libfmt-dev
   file  # the Debian package build finds the programs to list their libraries with it
+  clang libclang-rt-dev  # the fuzz targets (libFuzzer and the sanitizer runtimes)
 )
 
 missing=()

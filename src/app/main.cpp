@@ -1,9 +1,11 @@
 // hollowhouse: the game. Without --headless it opens the window; with it, it runs a scene
-// without one (tests, benchmarks, screenshots); --validate-scenes checks the game's data.
+// without one (tests, benchmarks, screenshots); --validate-scenes checks the game's data and
+// --list-schema prints what a scene can attach to an object.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "app/InstalledAssets.h"
+#include "app/runner/OptionChecks.h"
 #include "app/runner/Runner.h"
 #include "platform/Engine.h"
 
@@ -16,11 +18,13 @@ int main(int argc, char** argv) {
   CLI::App app{"Hollow House: a first-person escape game"};
   app.add_flag("--headless", o.headless, "Run without a window");
   app.add_option("--scene", o.scene, "Scene name, or a path to a scene .json (default: the first)");
-  app.add_option("--frames", o.frames, "Frames to run (headless and screenshots)");
+  app.add_option("--frames", o.frames, "Frames to run (headless and screenshots)")
+      ->check(hh::WholeNumberCheck(true));
   app.add_option("--dt", o.dt, "Fixed frame time in seconds (headless)")
-      ->check(CLI::PositiveNumber);
+      ->check(hh::FrameTimeCheck());
   auto* seed =
-      app.add_option("--seed", o.seed, "Seed of the random generators (same seed, same run)");
+      app.add_option("--seed", o.seed, "Seed of the random generators (same seed, same run)")
+          ->check(hh::WholeNumberCheck(false));
   app.add_option("--language", o.language, "Device language, e.g. English, Russian, Japanese");
   app.add_option("--data-dir", o.dataDir, "Folder of the save file and preferences");
   app.add_option("--assets", o.assetsDir,
@@ -32,6 +36,9 @@ int main(int argc, char** argv) {
   app.add_option("--set", o.sets,
                  "NAME=VALUE: a shared-state field before the first scene, e.g. BadEndNumber=0");
   app.add_flag("--validate-scenes", o.validate, "Check every scene and template, then exit");
+  bool listSchema = false;
+  app.add_flag("--list-schema", listSchema,
+               "Print every component and script a scene can use, with its fields, as JSON");
   app.add_option("--screenshot", o.screenshot, "Render and write a PNG after --frames frames");
   app.add_option("--bench-frames", o.benchFrames, "Print the median frame time over N frames");
   app.add_option("--fps", o.fps, "Frame-rate cap of the window")->check(CLI::Range(10, 240));
@@ -43,6 +50,7 @@ int main(int argc, char** argv) {
   o.seeded = seed->count() > 0;
   if (o.assetsDir.empty()) o.assetsDir = hh::InstalledAssetsDir();
 
+  if (listSchema) return hh::ListSchema(std::cout);
   if (o.validate) return hh::ValidateScenes(o, std::cout);
   if (std::string error; !hh::ApplySharedStateSettings(o, error)) {
     std::cerr << "error: " << error << "\n";

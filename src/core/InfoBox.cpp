@@ -1,25 +1,12 @@
 #include "core/InfoBox.h"
 
+#include "core/CanvasPanel.h"
 #include "core/VariblesGlobal.h"
 #include "platform/Engine.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UI.h"
 
 namespace hh {
-
-namespace {
-
-// A copy of a template, given a fixed name and put on the overlay without keeping its world
-// placement.
-SceneObject* AddToCanvas(Engine& engine, const std::string& path, const std::string& name) {
-  SceneObject* obj = engine.Instantiate(path);
-  if (!obj) return nullptr;
-  obj->SetName(name);
-  obj->SetParent(engine.Find("Canvas"), false);
-  return obj;
-}
-
-}  // namespace
 
 void ShowInfoBox(Engine& engine, const std::string& text) {
   if (engine.Find("infobox")) return;  // a box is showing: the message is lost

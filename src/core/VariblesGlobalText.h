@@ -7,74 +7,29 @@
 
 #include "platform/GameScript.h"
 
+// The 63 text slots in the fill's order, from which both their declarations and the fill's table
+// of slots are made.
+// clang-format off
+#define HH_TEXT_SLOTS(X) \
+  X(Text1) X(Text2) X(Text3) X(Text4) X(Text5) X(Text6) X(Text7) X(Text8) \
+  X(Text9) X(Text10) X(Text11) X(Text12) X(Text13) X(Text14) X(Text15) X(Text16) \
+  X(Text17) X(Text18) X(Text19) X(Text20) X(Text21) X(Text22) X(Text23) X(Text24) \
+  X(Text25) X(Text26) X(Text27) X(Text28) X(Text29) X(Text30) X(Text31) X(Text32) \
+  X(Text33) X(Text34) X(Text35) X(Text36) X(Text37) X(Text38) X(Text39) X(Text40) \
+  X(Text41) X(Text42) X(Text43) X(Text44) X(Text45) X(Text46) X(Text47) X(Text48) \
+  X(Text49) X(Text50) X(Text51) X(Text52) X(Text53) X(Text54) X(Text55) X(Text56) \
+  X(Text57) X(Text58) X(Text59) X(Text60) X(Text61) X(NO_translate1) X(NO_translate2)
+// clang-format on
+
 namespace hh {
 
 class VariblesGlobalText : public GameScript {
  public:
-  // The slots, addressed by the game as VariblesGlobalText::Text45. Empty before the first fill.
-  static inline std::string Text1;
-  static inline std::string Text2;
-  static inline std::string Text3;
-  static inline std::string Text4;
-  static inline std::string Text5;
-  static inline std::string Text6;
-  static inline std::string Text7;
-  static inline std::string Text8;
-  static inline std::string Text9;
-  static inline std::string Text10;
-  static inline std::string Text11;
-  static inline std::string Text12;
-  static inline std::string Text13;
-  static inline std::string Text14;
-  static inline std::string Text15;
-  static inline std::string Text16;
-  static inline std::string Text17;
-  static inline std::string Text18;
-  static inline std::string Text19;
-  static inline std::string Text20;
-  static inline std::string Text21;
-  static inline std::string Text22;
-  static inline std::string Text23;
-  static inline std::string Text24;
-  static inline std::string Text25;
-  static inline std::string Text26;
-  static inline std::string Text27;
-  static inline std::string Text28;
-  static inline std::string Text29;
-  static inline std::string Text30;
-  static inline std::string Text31;
-  static inline std::string Text32;
-  static inline std::string Text33;
-  static inline std::string Text34;
-  static inline std::string Text35;
-  static inline std::string Text36;
-  static inline std::string Text37;
-  static inline std::string Text38;
-  static inline std::string Text39;
-  static inline std::string Text40;
-  static inline std::string Text41;
-  static inline std::string Text42;
-  static inline std::string Text43;
-  static inline std::string Text44;
-  static inline std::string Text45;
-  static inline std::string Text46;
-  static inline std::string Text47;
-  static inline std::string Text48;
-  static inline std::string Text49;
-  static inline std::string Text50;
-  static inline std::string Text51;
-  static inline std::string Text52;
-  static inline std::string Text53;
-  static inline std::string Text54;
-  static inline std::string Text55;
-  static inline std::string Text56;
-  static inline std::string Text57;
-  static inline std::string Text58;
-  static inline std::string Text59;
-  static inline std::string Text60;
-  static inline std::string Text61;
-  static inline std::string NO_translate1;
-  static inline std::string NO_translate2;
+  // The slots, addressed by the game as VariblesGlobalText::Text45 (Text1 to Text61,
+  // NO_translate1, NO_translate2; see HH_TEXT_SLOTS). Empty before the first fill.
+#define HH_DECLARE_TEXT_SLOT(name) static inline std::string name;
+  HH_TEXT_SLOTS(HH_DECLARE_TEXT_SLOT)
+#undef HH_DECLARE_TEXT_SLOT
 
   // Slot by index in the table's order (Text1..Text61, NO_translate1, NO_translate2).
   static std::string& Slot(int index);

@@ -1,5 +1,6 @@
 // BankaEnergy: an energy drink. Adds one to the drinks count and, with the first drink, puts
 // the drink icon on the overlay. Taken once, then gone for the rest of the scene.
+#include "core/CanvasPanel.h"
 #include "core/InfoBox.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
@@ -20,19 +21,14 @@ class BankaEnergy : public TapPickup {
       StateMessage = 1;
       ShowInfoBox(engine(), VariblesGlobalText::Text57);
     }
-    if (!Find("IcoBankaEnergy")) {
-      if (SceneObject* icon = Instantiate("UI/IcoBankaEnergy")) {
-        icon->SetName("IcoBankaEnergy");
-        icon->SetParent(Find("Canvas"), false);
-      }
-    }
+    if (!Find("IcoBankaEnergy")) AddToCanvas(engine(), "UI/IcoBankaEnergy", "IcoBankaEnergy");
     Destroy(&self());
   }
 };
 
 HH_SCRIPT(BankaEnergy) {
   TapPickup::Describe(r);
-  r.Finds({"Canvas"});
+  r.Finds({kCanvasName});
   r.Templates({"UI/infobox", "UI/IcoBankaEnergy"});
 }
 

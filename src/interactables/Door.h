@@ -6,23 +6,16 @@
 
 #include <string>
 
-#include "interactables/DoorBase.h"
+#include "interactables/HingedDoor.h"
 
 namespace hh {
 
-class Door : public DoorBase {
+class Door : public HingedDoor {
  public:
   bool Lock = false;        // needs LockNameKey in the hand; cleared for good once it is shown
   std::string LockNameKey;  // held-object name of the key ("KeyDark", "KeyGreen", "KeyRed")
-  std::string typeGO;       // "door": the wooden door sound at the door; else the generic one
-  float AngleY = 0;         // closed angle about the vertical axis, degrees
 
-  void OnFirstFrame() override;
   void OnTapDown() override;
-  void OnTapUp() override;
-  void OnContact(const Contact& contact) override;
-  void OnZoneEnter(Collider& other) override;
-  void OpenClose();
 };
 
 }  // namespace hh

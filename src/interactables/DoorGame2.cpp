@@ -3,12 +3,11 @@
 #include "core/InfoBox.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
-#include "platform/physics/PhysicsComponents.h"
 
 namespace hh {
 
 void DoorGame2::OnFirstFrame() {
-  AngleY = HingeAngle(kY);
+  HingedDoor::OnFirstFrame();
   if (Open) SetHingeAngle(kY, AngleY + Angle);
 }
 
@@ -21,30 +20,9 @@ void DoorGame2::OnTapDown() {
   tap.Press();
 }
 
-void DoorGame2::OnTapUp() {
-  if (tap.WithinWindow() && tap.InReach()) OpenClose();
-}
-
-void DoorGame2::OpenClose() {
-  const bool wasOpen = Open;
-  Open = !Open;
-  SetHingeAngle(kY, wasOpen ? AngleY : AngleY + Angle);
-  PlayDoorSoundByKind(*this, typeGO);
-}
-
-void DoorGame2::OnContact(const Contact& contact) {
-  if (IsPursuer(contact.other) && !Open) OpenClose();
-}
-
-void DoorGame2::OnZoneEnter(Collider& other) {
-  if (IsPursuer(&other) && !Open) OpenClose();
-}
-
 HH_SCRIPT(DoorGame2) {
-  DoorBase::Describe(r);
-  r.Field("typeGO", &DoorGame2::typeGO);
-  r.Op("OpenClose", &DoorGame2::OpenClose);
-  r.Templates({"Sound/doorClose", "Sound/doorOpen", "Sound/SoundDoor2", "UI/infobox"});
+  HingedDoor::Describe(r);
+  r.Templates({"UI/infobox"});
 }
 
 }  // namespace hh

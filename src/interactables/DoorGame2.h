@@ -3,24 +3,15 @@
 // is an ordinary door, pushed open by pursuers like Door.
 #pragma once
 
-#include <string>
-
-#include "interactables/DoorBase.h"
+#include "interactables/HingedDoor.h"
 
 namespace hh {
 
-class DoorGame2 : public DoorBase {
+class DoorGame2 : public HingedDoor {
  public:
-  std::string typeGO;  // "door": the wooden door sound at the door; else the generic one
-  float AngleY = 0;    // closed angle about the vertical axis, degrees
-
   // Unlike the other doors, a door set open in the scene is turned open at its first frame.
   void OnFirstFrame() override;
   void OnTapDown() override;
-  void OnTapUp() override;
-  void OnContact(const Contact& contact) override;
-  void OnZoneEnter(Collider& other) override;
-  void OpenClose();
 };
 
 }  // namespace hh

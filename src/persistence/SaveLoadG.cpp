@@ -18,6 +18,12 @@ bool ParseWhole(const std::string& text, T& out) {
   return res.ec == std::errc() && res.ptr == end;
 }
 
+// The sensitivities a save may hold: degrees of turn per pixel of drag. The settings panel
+// keeps it within 0.05-3; a value far outside (or not a number: "nan", "inf", 3e38) would
+// turn the first look into a NaN position, and a NaN is written back as null.
+constexpr float kMinSensitivity = 0.01f;
+constexpr float kMaxSensitivity = 10.0f;
+
 }  // namespace
 
 void SaveLoadG::SaveData(Engine& engine) {
@@ -39,6 +45,7 @@ void SaveLoadG::LoadData(Engine& engine) {
   auto text = r->ReadText("Sensitivity");
   float sensitivity;
   if (!text || !ParseWhole(*text, sensitivity)) return;
+  if (!(sensitivity >= kMinSensitivity && sensitivity <= kMaxSensitivity)) return;
   V::Sensitivity = sensitivity;
   for (auto [key, field] : {std::pair{"Level", &V::Level},
                             {"Achievement1", &V::Achievement1},

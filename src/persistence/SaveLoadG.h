@@ -15,7 +15,8 @@ class SaveLoadG : public GameScript {
   // Writes the six values; members the file holds under other keys stay.
   static void SaveData(Engine& engine);
   // Reads the six values in order, each stored at once, then saves. A failure (no file, broken
-  // JSON, a missing key, an unparsable number) ends the load there and nothing is written.
+  // JSON, a file too deep or too large or not a regular file, a missing key, an unparsable
+  // number, a sensitivity outside 0.01-10) ends the load there and nothing is written.
   static void LoadData(Engine& engine);
 
   // Load if the file exists, else save (which creates it).

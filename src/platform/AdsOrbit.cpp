@@ -6,7 +6,13 @@ namespace hh {
 
 void OrbitAds::Initialize(const std::string& gameId, bool /*testMode*/,
                           OrbitInitListener listener) {
-  if (!on() || initializing_ || initialized_) return;
+  if (!on() || initializing_) return;
+  if (initialized_) {  // started already: tell this listener so
+    sim_.Post(0, [listener] {
+      if (listener.OnInitializationComplete) listener.OnInitializationComplete();
+    });
+    return;
+  }
   OrbitInitError error = OrbitInitError::Unknown;
   std::string message;
   bool fails = false;

@@ -1,6 +1,7 @@
 // OrbitAds: the second ad network as the game uses it (simulated, see AdsSimulation.h).
 //
-// Start-up with a game id and an initialisation listener; then load(placement, load listener)
+// Start-up with a game id and an initialisation listener (a listener that comes after the
+// start-up hears of it at the next frame); then load(placement, load listener)
 // and show(placement, show listener). Every listener call carries the placement id; failures
 // carry an error kind with a printable name and a message; a view ends with an outcome:
 // skipped (closed before the end of its countdown), completed or undetermined.

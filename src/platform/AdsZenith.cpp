@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace hh {
 
 namespace {
@@ -34,7 +36,14 @@ ZenithAdInfo ZenithSdk::Info(const char* format, const std::string& unit) const 
 }
 
 void ZenithSdk::InitializeSdk() {
-  if (!on() || initializing_ || initialized_) return;
+  if (!on() || initializing_) return;
+  if (initialized_) {  // started already: the ready event for the handlers added since
+    sim_.Post(0, [this] {
+      const size_t first = std::exchange(readyHeard_, initialized.size());
+      initialized.FireFrom(first, ZenithSdkConfiguration{});
+    });
+    return;
+  }
   if (key_.empty()) {
     sim_.Log("ads: Zenith has no SDK key (setting adNetworks.zenith.sdkKey); it stays off");
     return;
@@ -48,6 +57,7 @@ void ZenithSdk::InitializeSdk() {
       return;
     }
     initialized_ = true;
+    readyHeard_ = initialized.size();
     initialized.Fire(ZenithSdkConfiguration{});
   });
 }

@@ -1,7 +1,8 @@
 // ZenithSdk: the ad-mediation SDK as the game uses it (simulated, see AdsSimulation.h).
 //
 // Start-up: give the account key, ask to initialise, and hear `initialized` with the
-// configuration once it is ready (initSeconds later). Without a key it never gets ready.
+// configuration once it is ready (initSeconds later). Without a key it never gets ready; asked
+// again once ready, it tells the handlers added since (at the next frame).
 // Interstitial, rewarded and rewarded interstitial: load(unit), is-ready(unit), show(unit), and
 // per format the events below, each with the unit id. Banner and medium rectangle: create at a
 // position, show and hide; they load by themselves once created.
@@ -32,9 +33,11 @@ template <class... Args>
 class AdEvent {
  public:
   void operator+=(std::function<void(Args...)> handler) { handlers_.push_back(std::move(handler)); }
-  void Fire(const Args&... args) const {
+  void Fire(const Args&... args) const { FireFrom(0, args...); }
+  // Only the handlers from index `first` on (those added since an earlier Fire).
+  void FireFrom(size_t first, const Args&... args) const {
     auto copy = handlers_;  // a handler may add handlers
-    for (auto& h : copy) h(args...);
+    for (size_t i = first; i < copy.size(); ++i) copy[i](args...);
   }
   size_t size() const { return handlers_.size(); }
 
@@ -123,6 +126,7 @@ class ZenithSdk {
   std::string key_;
   bool initializing_ = false;
   bool initialized_ = false;
+  size_t readyHeard_ = 0;  // handlers of `initialized` that have heard the ready event
   std::map<std::string, UnitState> units_;
 };
 

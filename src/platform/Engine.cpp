@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
 
 #include "platform/Ads.h"
 #include "platform/Components.h"
@@ -84,9 +85,11 @@ void Engine::AddToWorld(std::vector<std::unique_ptr<SceneObject>> objects) {
     added.push_back(o.get());
     objects_.push_back(std::move(o));
   }
-  // Roots of the new trees set the activity of everything below them.
+  // Roots of the new trees set the activity of everything below them (a set, so that a big
+  // scene's load stays linear in its objects).
+  const std::unordered_set<const SceneObject*> addedSet(added.begin(), added.end());
   for (auto* o : added)
-    if (std::find(added.begin(), added.end(), o->parent_) == added.end())
+    if (!addedSet.count(o->parent_))
       o->UpdateActiveInHierarchy(o->parent_ ? o->parent_->activeInHierarchy_ : true, false);
   for (auto* o : added)
     for (auto& c : o->components_)

@@ -1,16 +1,18 @@
 #include "platform/SceneLoader.h"
 
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
 #include "platform/GameScript.h"
+#include "platform/JsonRead.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UI.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavMeshBuild.h"
 #include "platform/navigation/NavWorld.h"
 #include "platform/physics/PhysicsComponents.h"
 
@@ -25,10 +27,11 @@ struct SceneLoader::Ctx {
   std::string error;
   std::vector<std::unique_ptr<SceneObject>>* out = nullptr;
   struct Deferred {
-    GameScript* script;
+    Component* target;
     const FieldInfo* field;
-    json value;
+    const json* value;  // in the document being built, which outlives the build
     std::string object;
+    std::string key;
   };
   std::vector<Deferred> deferred;
   struct Binding {
@@ -46,19 +49,23 @@ struct SceneLoader::Ctx {
 
 namespace {
 
-// Reads the members of one JSON object, refusing unknown keys and wrong types.
+// Reads an object's own keys (name, tag, layer, transform), refusing unknown keys and wrong
+// types. Components and scripts are read through the registry (ApplyFields).
 class Fields {
  public:
   Fields(const json& j, const std::string& object, const std::string& prefix, SceneLoader::Ctx& ctx)
       : j_(j), object_(object), prefix_(prefix), ctx_(ctx) {}
 
   bool Ok() const { return ok_; }
-  template <class T>
-  void Num(const char* key, T& out) {
+  // A layer: a whole number 0-31 (layers are bits of 32-bit masks).
+  void Layer(const char* key, int& out) {
     auto it = Take(key);
     if (!it) return;
-    if (!it->is_number()) return Bad(key, "expected a number");
-    out = it->get<T>();
+    if (!it->is_number() || !detail::FitsInt(*it) ||
+        it->get<double>() != std::floor(it->get<double>()) || it->get<double>() < 0 ||
+        it->get<double>() > 31)
+      return Bad(key, "expected a layer number 0-31");
+    out = static_cast<int>(it->get<double>());
   }
   void Bool(const char* key, bool& out) {
     auto it = Take(key);
@@ -78,24 +85,13 @@ class Fields {
     if (!it) return;
     if (!it->is_array() || it->size() != N)
       return Bad(key, "expected " + std::to_string(N) + " numbers");
-    for (int i = 0; i < N; ++i) {
+    for (int i = 0; i < N; ++i)
       if (!(*it)[i].is_number()) return Bad(key, "expected " + std::to_string(N) + " numbers");
+    for (int i = 0; i < N; ++i) {
+      if (!detail::FitsFloat((*it)[i]))
+        return Bad(key, "expected " + std::to_string(N) + " numbers within float range");
       out[i] = (*it)[i].template get<float>();
     }
-  }
-  template <class E>
-  void Enum(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
-    auto it = Take(key);
-    if (!it) return;
-    if (it->is_string())
-      for (auto& [n, v] : names)
-        if (*it == n) {
-          out = v;
-          return;
-        }
-    std::string list;
-    for (auto& [n, v] : names) list += std::string(list.empty() ? "" : ", ") + n;
-    Bad(key, "expected one of " + list);
   }
   const json* Take(const char* key) {
     used_.insert(key);
@@ -125,56 +121,6 @@ class Fields {
   bool ok_ = true;
 };
 
-bool ParseCollider(Fields& f, Collider& c) {
-  f.Enum("shape", c.shape,
-         {{"box", ColliderShape::Box},
-          {"sphere", ColliderShape::Sphere},
-          {"capsule", ColliderShape::Capsule},
-          {"mesh", ColliderShape::Mesh}});
-  f.Vec<3>("center", c.center);
-  f.Vec<3>("size", c.size);
-  f.Num("radius", c.radius);
-  f.Num("height", c.height);
-  f.Bool("isTrigger", c.isTrigger);
-  f.Enum("nav", c.nav,
-         {{"none", NavUse::None}, {"walkable", NavUse::Walkable}, {"obstacle", NavUse::Obstacle}});
-  bool enabled = true;
-  f.Bool("enabled", enabled);
-  c.SetEnabled(enabled);
-  if (auto* t = f.Take("triangles")) {
-    if (!t->is_array() || t->size() % 9 != 0) {
-      f.Bad("triangles", "expected a flat list of numbers, nine per triangle");
-    } else {
-      for (size_t i = 0; i < t->size(); i += 3) {
-        if (!(*t)[i].is_number() || !(*t)[i + 1].is_number() || !(*t)[i + 2].is_number()) {
-          f.Bad("triangles", "expected numbers");
-          break;
-        }
-        c.triangles.push_back(
-            Vec3{(*t)[i].get<float>(), (*t)[i + 1].get<float>(), (*t)[i + 2].get<float>()});
-      }
-    }
-  }
-  return f.Finish();
-}
-
-Color ReadColor(const json* j, Fields& f, const char* key, Color fallback) {
-  if (!j) return fallback;
-  if (!j->is_array() || (j->size() != 3 && j->size() != 4)) {
-    f.Bad(key, "expected 3 or 4 numbers");
-    return fallback;
-  }
-  Color c{1, 1, 1, 1};
-  for (size_t i = 0; i < j->size(); ++i) {
-    if (!(*j)[i].is_number()) {
-      f.Bad(key, "expected numbers");
-      return fallback;
-    }
-    c[static_cast<int>(i)] = (*j)[i].get<float>();
-  }
-  return c;
-}
-
 }  // namespace
 
 SceneLoader::SceneLoader(Engine& engine) : engine_(engine) {}
@@ -195,20 +141,7 @@ bool SceneLoader::TemplateExists(const std::string& path) const {
 }
 
 bool SceneLoader::ReadJsonFile(const std::string& path, json& out, std::string& error) const {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot open";
-    return false;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  try {
-    out = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
-    error = path + ": broken JSON: " + e.what();
-    return false;
-  }
-  return true;
+  return hh::ReadJsonFile(path, out, error);
 }
 
 const json* SceneLoader::TemplateJson(const std::string& path, std::string& error) {
@@ -251,6 +184,7 @@ bool SceneLoader::BuildScene(const json& scene, const std::string& file,
   for (auto& o : scene["objects"])
     if (!BuildObject(o, nullptr, ctx, 0)) break;
   if (ctx.error.empty()) ResolveDeferred(ctx);
+  if (ctx.error.empty()) CheckNavShapes(ctx);
   if (!ctx.error.empty()) {
     error = ctx.error;
     out.clear();
@@ -338,7 +272,7 @@ SceneObject* SceneLoader::BuildObject(const json& j, SceneObject* parent, Ctx& c
       obj->SetName(n->get<std::string>());
   }
   f.Str("tag", obj->tag);
-  f.Num("layer", obj->layer);
+  f.Layer("layer", obj->layer);
   bool active = obj->activeSelf();
   f.Bool("active", active);
   obj->SetActive(active);
@@ -368,176 +302,42 @@ SceneObject* SceneLoader::BuildObject(const json& j, SceneObject* parent, Ctx& c
   return obj;
 }
 
+// The one reader of registered fields, for engine components and scripts alike: each field the
+// type declares, in its order, then any member the type does not know is refused. Object
+// references wait until every object of the file exists.
+bool SceneLoader::ApplyFields(Component& target, const ScriptType& type, const json& values,
+                              const std::string& keyPrefix, Ctx& ctx) {
+  const std::string& on = target.object().name();
+  for (const FieldInfo& fi : type.fields) {
+    auto it = values.find(fi.name);
+    if (it == values.end()) continue;
+    const std::string key = keyPrefix + fi.name;
+    if (fi.type == FieldType::Object) {
+      ctx.deferred.push_back({&target, &fi, &*it, on, key});
+      continue;
+    }
+    std::string err;
+    if (!fi.set(target, *it, err, nullptr) || (fi.positive && !detail::AllPositive(*it, err)))
+      return ctx.Fail(on, key, err);
+  }
+  for (auto it = values.begin(); it != values.end(); ++it)
+    if (!type.FindField(it.key()))
+      return ctx.Fail(on, keyPrefix + it.key(),
+                      type.component.empty() ? "unknown field of " + type.name : "unknown key");
+  return true;
+}
+
 bool SceneLoader::ApplyComponents(SceneObject& obj, const json& comps, Ctx& ctx) {
   const std::string& on = obj.name();
   if (!comps.is_object()) return ctx.Fail(on, "components", "expected an object");
   for (auto it = comps.begin(); it != comps.end(); ++it) {
     const std::string kind = it.key();
     const json& c = it.value();
+    const ScriptType* t = ScriptRegistry::Global().FindComponent(kind);
+    if (!t) return ctx.Fail(on, "components." + kind, "unknown component");
     if (!c.is_object()) return ctx.Fail(on, "components." + kind, "expected an object");
-    Fields f(c, on, "components." + kind + ".", ctx);
-    if (kind == "collider") {
-      auto* col = obj.Add<Collider>();
-      if (!ParseCollider(f, *col)) return false;
-    } else if (kind == "rigidbody") {
-      auto* rb = obj.Add<RigidBody>();
-      f.Num("mass", rb->mass);
-      f.Bool("useGravity", rb->useGravity);
-      f.Bool("isKinematic", rb->kinematicAtLoad);
-      if (!f.Finish()) return false;
-    } else if (kind == "mover") {
-      auto* m = obj.Add<CharacterMover>();
-      f.Num("radius", m->radius);
-      f.Num("height", m->height);
-      f.Vec<3>("center", m->center);
-      f.Num("stepOffset", m->stepOffset);
-      f.Num("slopeLimit", m->slopeLimit);
-      f.Num("skinWidth", m->skinWidth);
-      if (!f.Finish()) return false;
-    } else if (kind == "agent") {
-      auto* a = obj.Add<NavAgent>();
-      f.Num("speed", a->speed);
-      f.Num("acceleration", a->acceleration);
-      f.Num("angularSpeed", a->angularSpeed);
-      f.Num("stoppingDistance", a->stoppingDistance);
-      f.Num("radius", a->radius);
-      f.Num("height", a->height);
-      bool avoidSafe = false;
-      f.Bool("avoidSafeArea", avoidSafe);
-      if (avoidSafe) a->excludeAreas |= kNavExcludeSafe;
-      if (!f.Finish()) return false;
-    } else if (kind == "navArea") {
-      auto* a = obj.Add<NavArea>();
-      f.Vec<3>("center", a->center);
-      f.Vec<3>("size", a->size);
-      f.Num("area", a->area);
-      if (!f.Finish()) return false;
-    } else if (kind == "animator") {
-      auto* a = obj.Add<Animator>();
-      if (auto* params = f.Take("params")) {
-        if (!params->is_array())
-          return ctx.Fail(on, "components.animator.params", "expected names");
-        for (auto& p : *params) {
-          if (!p.is_string()) return ctx.Fail(on, "components.animator.params", "expected names");
-          a->params[p.get<std::string>()] = false;
-        }
-      }
-      if (!f.Finish()) return false;
-    } else if (kind == "audio") {
-      auto* a = obj.Add<AudioSource>();
-      f.Str("clip", a->clip);
-      f.Num("volume", a->volume);
-      f.Bool("loop", a->loop);
-      f.Bool("playOnAwake", a->playOnAwake);
-      f.Num("spatialBlend", a->spatialBlend);
-      f.Num("maxDistance", a->maxDistance);
-      if (!f.Finish()) return false;
-    } else if (kind == "camera") {
-      auto* cam = obj.Add<Camera>();
-      f.Num("fieldOfView", cam->fieldOfView);
-      f.Num("nearClip", cam->nearClip);
-      f.Num("farClip", cam->farClip);
-      f.Num("depth", cam->depth);
-      f.Bool("clearDepthOnly", cam->clearDepthOnly);
-      f.Bool("enabled", cam->enabled);
-      cam->background = ReadColor(f.Take("background"), f, "background", cam->background);
-      if (auto* mask = f.Take("cullingMask")) {
-        if (!mask->is_array())
-          return ctx.Fail(on, "components.camera.cullingMask", "expected layer numbers");
-        cam->cullingMask = 0;
-        for (auto& l : *mask) {
-          if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() > 31)
-            return ctx.Fail(on, "components.camera.cullingMask", "expected layer numbers 0-31");
-          cam->cullingMask |= 1u << l.get<int>();
-        }
-      }
-      if (!f.Finish()) return false;
-    } else if (kind == "light") {
-      auto* l = obj.Add<Light>();
-      f.Enum("type", l->type,
-             {{"directional", LightType::Directional},
-              {"point", LightType::Point},
-              {"spot", LightType::Spot}});
-      l->color = ReadColor(f.Take("color"), f, "color", l->color);
-      f.Num("intensity", l->intensity);
-      f.Num("range", l->range);
-      f.Num("spotAngle", l->spotAngle);
-      f.Bool("enabled", l->enabled);
-      if (!f.Finish()) return false;
-    } else if (kind == "mesh") {
-      auto* m = obj.Add<MeshRenderer>();
-      f.Enum("shape", m->shape,
-             {{"box", MeshShape::Box},
-              {"cylinder", MeshShape::Cylinder},
-              {"sphere", MeshShape::Sphere},
-              {"capsule", MeshShape::Capsule},
-              {"ramp", MeshShape::Ramp},
-              {"plane", MeshShape::Plane},
-              {"figure", MeshShape::Figure}});
-      m->color = ReadColor(f.Take("color"), f, "color", m->color);
-      f.Str("texture", m->texture);
-      f.Vec<2>("textureScale", m->textureScale);
-      f.Vec<2>("textureOffset", m->textureOffset);
-      f.Str("figure", m->figure);
-      f.Bool("emissive", m->emissive);
-      f.Bool("enabled", m->enabled);
-      if (!f.Finish()) return false;
-    } else if (kind == "text3d") {
-      auto* t = obj.Add<Text3D>();
-      f.Str("text", t->text);
-      f.Num("size", t->size);
-      t->color = ReadColor(f.Take("color"), f, "color", t->color);
-      if (!f.Finish()) return false;
-    } else if (kind == "ui") {
-      auto* u = obj.Add<UIElement>();
-      f.Enum("kind", u->kind,
-             {{"panel", UIKind::Panel},
-              {"image", UIKind::Image},
-              {"label", UIKind::Label},
-              {"button", UIKind::Button},
-              {"stick", UIKind::Stick},
-              {"lookField", UIKind::LookField}});
-      f.Vec<2>("anchorMin", u->anchorMin);
-      f.Vec<2>("anchorMax", u->anchorMax);
-      if (auto* a = f.Take("anchor")) {  // both anchors at one point
-        Vec2 v{0.5f, 0.5f};
-        if (!a->is_array() || a->size() != 2 || !(*a)[0].is_number() || !(*a)[1].is_number())
-          return ctx.Fail(on, "components.ui.anchor", "expected 2 numbers");
-        v = Vec2{(*a)[0].get<float>(), (*a)[1].get<float>()};
-        u->anchorMin = u->anchorMax = v;
-      }
-      f.Vec<2>("pivot", u->pivot);
-      f.Vec<2>("position", u->position);
-      f.Vec<2>("size", u->size);
-      u->color = ReadColor(f.Take("color"), f, "color", u->color);
-      f.Str("image", u->image);
-      f.Str("text", u->text);
-      f.Num("fontSize", u->fontSize);
-      u->textColor = ReadColor(f.Take("textColor"), f, "textColor", u->textColor);
-      f.Enum(
-          "align", u->align,
-          {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
-      f.Bool("raycastTarget", u->raycastTarget);
-      f.Bool("interactable", u->interactable);
-      if (auto* clicks = f.Take("onClick")) {
-        if (!clicks->is_array()) return ctx.Fail(on, "components.ui.onClick", "expected a list");
-        for (auto& b : *clicks) {
-          if (!b.is_object() || !b.contains("target") || !b.contains("op") ||
-              !b["target"].is_string() || !b["op"].is_string() || b.size() != 2)
-            return ctx.Fail(on, "components.ui.onClick",
-                            "expected {\"target\": object name, \"op\": operation}");
-          u->onClick.push_back({b["target"].get<std::string>(), b["op"].get<std::string>(), {}});
-        }
-        ctx.bindings.push_back({u, on});
-      }
-      if (!f.Finish()) return false;
-    } else if (kind == "canvas") {
-      auto* cv = obj.Add<Canvas>();
-      f.Num("sortOrder", cv->sortOrder);
-      if (!f.Finish()) return false;
-    } else {
-      return ctx.Fail(on, "components." + kind, "unknown component");
-    }
+    Component* comp = obj.AddComponent(t->makeComponent());
+    if (!ApplyFields(*comp, *t, c, "components." + kind + ".", ctx)) return false;
   }
   return true;
 }
@@ -556,22 +356,55 @@ bool SceneLoader::ApplyScripts(SceneObject& obj, const json& scripts, Ctx& ctx) 
     if (!t) return ctx.Fail(on, "scripts.type", "unknown script '" + type + "'");
     auto script = ScriptRegistry::Global().Make(type);
     GameScript* raw = script.get();
+    obj.AddComponent(std::move(script));
     if (auto it = s.find("fields"); it != s.end()) {
       if (!it->is_object())
         return ctx.Fail(on, "scripts." + type + ".fields", "expected an object");
-      for (auto f = it->begin(); f != it->end(); ++f) {
-        const FieldInfo* fi = t->FindField(f.key());
-        const std::string key = "scripts." + type + ".fields." + f.key();
-        if (!fi) return ctx.Fail(on, key, "unknown field of " + type);
-        if (fi->type == FieldType::Object) {
-          ctx.deferred.push_back({raw, fi, f.value(), on});
-          continue;
-        }
-        std::string err;
-        if (!fi->set(*raw, f.value(), err, nullptr)) return ctx.Fail(on, key, err);
-      }
+      if (!ApplyFields(*raw, *t, *it, "scripts." + type + ".fields.", ctx)) return false;
     }
-    obj.AddComponent(std::move(script));
+  }
+  return true;
+}
+
+// The shapes the navmesh is built from, checked before Recast ever sees them: every corner
+// finite and near the origin, every walkable shape with floor area, and all of them together
+// within the navmesh's cell budget. The first object that breaks a rule is named.
+bool SceneLoader::CheckNavShapes(Ctx& ctx) {
+  const NavBuildSettings settings;
+  Vec3 lo(INFINITY), hi(-INFINITY);
+  std::vector<Vec3> corners;
+  for (auto& o : *ctx.out) {
+    if (!o->isStatic || !ActiveInTree(*o)) continue;
+    for (auto& comp : o->components()) {
+      auto* col = dynamic_cast<const Collider*>(comp.get());
+      if (!col || !col->enabled() || col->nav == NavUse::None) continue;
+      corners.clear();
+      AppendColliderTriangles(*col, corners);
+      if (corners.empty()) continue;
+      Vec3 a(INFINITY), b(-INFINITY);
+      for (const Vec3& v : corners) {
+        a = glm::min(a, v);
+        b = glm::max(b, v);
+      }
+      const std::string key = "components.collider";
+      for (int k = 0; k < 3; ++k)
+        if (!(std::fabs(a[k]) <= kNavWorldLimit && std::fabs(b[k]) <= kNavWorldLimit))
+          return ctx.Fail(o->name(), key,
+                          "a navmesh shape more than " +
+                              std::to_string(static_cast<int>(kNavWorldLimit)) +
+                              " m from the origin");
+      if (col->nav == NavUse::Walkable && (b.x - a.x < 1e-4f || b.z - a.z < 1e-4f))
+        return ctx.Fail(o->name(), key,
+                        "a walkable shape without floor area (check its size, its triangles and "
+                        "the object's scale)");
+      lo = glm::min(lo, a);
+      hi = glm::max(hi, b);
+      const Vec3 extent = hi - lo;
+      if (double(extent.x / settings.cellSize) * double(extent.z / settings.cellSize) >
+              kNavMaxCells ||
+          extent.y / settings.cellHeight > kNavMaxHeightCells)
+        return ctx.Fail(o->name(), key, NavBoundsProblem(lo, hi, settings));
+    }
   }
   return true;
 }
@@ -585,10 +418,12 @@ bool SceneLoader::ResolveDeferred(Ctx& ctx) {
   };
   for (auto& d : ctx.deferred) {
     std::string err;
-    if (!d.field->set(*d.script, d.value, err, resolve))
-      return ctx.Fail(d.object, "scripts." + d.script->typeName() + ".fields." + d.field->name,
-                      err);
+    if (!d.field->set(*d.target, *d.value, err, resolve)) return ctx.Fail(d.object, d.key, err);
   }
+  // Button calls, in the order the buttons were built.
+  for (auto& o : *ctx.out)
+    if (auto* u = o->Get<UIElement>(); u && !u->onClick.empty())
+      ctx.bindings.push_back({u, o->name()});
   for (auto& b : ctx.bindings) {
     for (auto& binding : b.element->onClick) {
       SceneObject* target = resolve(binding.target);

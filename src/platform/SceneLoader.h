@@ -9,6 +9,11 @@
 //    "scripts": [{"type": "Door", "fields": {"Lock": true}}],
 //    "children": [OBJECT...],
 //    "template": "UI/infobox"}   // a copy of a template; the other keys override its root
+//
+// Components and scripts are read by one reader from their registry descriptions (fields,
+// enums, defaults: `hollowhouse --list-schema`). Values must fit: numbers within float or int
+// range, layers 0-31, shape sizes and radii above 0; a scene's navmesh shapes must be finite,
+// near the origin, with floor area, and together within the navmesh's cell budget.
 #pragma once
 
 #include <functional>
@@ -20,8 +25,10 @@
 
 namespace hh {
 
+class Component;
 class Engine;
 class SceneObject;
+struct ScriptType;
 
 class SceneLoader {
  public:
@@ -52,7 +59,10 @@ class SceneLoader {
   SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent, Ctx& ctx, int depth);
   bool ApplyComponents(SceneObject& obj, const nlohmann::json& comps, Ctx& ctx);
   bool ApplyScripts(SceneObject& obj, const nlohmann::json& scripts, Ctx& ctx);
+  bool ApplyFields(Component& target, const ScriptType& type, const nlohmann::json& values,
+                   const std::string& keyPrefix, Ctx& ctx);
   bool ResolveDeferred(Ctx& ctx);
+  bool CheckNavShapes(Ctx& ctx);
 
   Engine& engine_;
   std::map<std::string, nlohmann::json> templateCache_;

@@ -1,4 +1,5 @@
-// The scene validator: everything a scene or template needs, checked without running it.
+// The scene validator: everything a scene or template needs, checked without running it. A scene
+// is built off-world with the loader's own checks, then its navmesh is built as the game would.
 #include <filesystem>
 #include <set>
 
@@ -7,6 +8,8 @@
 #include "platform/GameScript.h"
 #include "platform/SceneLoader.h"
 #include "platform/ScriptRegistry.h"
+#include "platform/navigation/NavGeometry.h"
+#include "platform/navigation/NavMeshBuild.h"
 
 namespace hh {
 
@@ -54,6 +57,12 @@ std::vector<std::string> SceneLoader::ValidateScene(const std::string& name) {
     problems.push_back(file + ": key 'scene': says '" + j.value("scene", std::string()) +
                        "', expected '" + name + "'");
   CheckBuilt(engine_, objs, file, true, problems);
+  // The navmesh the game would build at this scene's load.
+  NavBuildInput nav;
+  for (auto& o : objs) AppendNavInput(*o, nav);
+  std::string navError;
+  if (!nav.walkableTriangles.empty() && !BuildNavMesh(nav, NavBuildSettings{}, &navError))
+    problems.push_back(file + ": navmesh: not built (" + navError + ")");
   return problems;
 }
 

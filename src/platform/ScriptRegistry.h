@@ -1,5 +1,8 @@
-// The script registry: each script type's name, factory, scene-settable fields and the
-// operations UI buttons may call. Scripts register themselves in their own .cpp file:
+// The registry of everything a scene can attach to an object: each script type's name, factory,
+// scene-settable fields and the operations UI buttons may call, and the engine components
+// (collider, camera, light, ...) described the same way, so the scene loader reads both with one
+// reader and `hollowhouse --list-schema` can print them. Scripts register themselves in their own
+// .cpp file:
 //
 //   HH_SCRIPT(Door) {
 //     r.Field("Lock", &Door::Lock);
@@ -8,6 +11,8 @@
 //
 // Field types: bool, int, float, std::string, Vec2, Vec3, Color, std::vector<std::string>, and
 // ObjectRef (written in a scene as the name of an object of the same scene or template).
+// Numbers must fit their field: a float within float range, an int within int range.
+// Engine components are described in ComponentFields.cpp (ComponentBuilder, below).
 //
 // Scripts that differ only in data are rows of one table: one class with a `Row` type (whose
 // `script` is the registered name) and a constructor from a row; each row is a script type.
@@ -34,6 +39,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/GameScript.h"
@@ -42,18 +48,38 @@
 
 namespace hh {
 
-enum class FieldType { Bool, Int, Float, String, Vec2, Vec3, Color, StringList, Object };
+// Custom: a component field with a reader of its own (a layer list, triangles, button bindings).
+enum class FieldType {
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  StringList,
+  Object,
+  Enum,
+  Custom
+};
 const char* FieldTypeName(FieldType t);
+// The short name the schema prints ("float", "vec3", "enum", ...).
+const char* FieldSchemaName(FieldType t);
+
+using NameResolver = std::function<SceneObject*(const std::string&)>;
 
 struct FieldInfo {
   std::string name;
   FieldType type;
+  std::vector<std::string> enumValues;  // Enum: the names a scene may write, in order
+  std::string customType;               // Custom: what the schema calls the value
+  bool positive = false;                // numbers above 0 only (sizes and radii)
   // Sets the field from JSON; false with `error` set on a wrong type. Object fields take the
   // resolved object through `resolve` (a name lookup in the scene being loaded).
-  std::function<bool(GameScript&, const nlohmann::json&, std::string& error,
-                     const std::function<SceneObject*(const std::string&)>& resolve)>
+  std::function<bool(Component&, const nlohmann::json&, std::string& error,
+                     const NameResolver& resolve)>
       set;
-  std::function<nlohmann::json(const GameScript&)> get;
+  std::function<nlohmann::json(const Component&)> get;
 };
 
 struct PartnerInfo {
@@ -63,9 +89,13 @@ struct PartnerInfo {
   std::function<void(GameScript&, SceneObject& found)> fill;
 };
 
+// A registered script type, or an engine component when `component` is set (the key under an
+// object's "components").
 struct ScriptType {
   std::string name;
+  std::string component;
   std::function<std::unique_ptr<GameScript>()> make;
+  std::function<std::unique_ptr<Component>()> makeComponent;
   std::vector<FieldInfo> fields;
   std::map<std::string, std::function<void(GameScript&)>> operations;
   // Scene objects the script looks up by name (each must exist once in a scene that carries the
@@ -161,6 +191,35 @@ class ScriptBuilder {
   ScriptType& type_;
 };
 
+// Describes an engine component. Its messages name what a scene must write ("expected a
+// number", "expected one of box, sphere"); colours take 3 or 4 numbers.
+//
+//   r.Enum("shape", &Collider::shape, {{"box", ColliderShape::Box}, ...});
+//   r.Field("radius", &Collider::radius).Positive();
+template <class T>
+class ComponentBuilder {
+ public:
+  explicit ComponentBuilder(ScriptType& t) : type_(t) {}
+  // `C` is T or a base of it (the mover's fields are the collider's).
+  template <class V, class C>
+  ComponentBuilder& Field(const std::string& name, V C::*member);
+  template <class E, class C>
+  ComponentBuilder& Enum(const std::string& name, E C::*member,
+                         std::initializer_list<std::pair<const char*, E>> names);
+  // A value with its own reader and writer; `type` is what the schema calls it.
+  ComponentBuilder& Custom(const std::string& name, const std::string& type,
+                           std::function<bool(T&, const nlohmann::json&, std::string&)> read,
+                           std::function<nlohmann::json(const T&)> write);
+  // The field described last takes numbers above 0 only.
+  ComponentBuilder& Positive() {
+    type_.fields.back().positive = true;
+    return *this;
+  }
+
+ private:
+  ScriptType& type_;
+};
+
 class ScriptRegistry {
  public:
   static ScriptRegistry& Global();
@@ -172,6 +231,19 @@ class ScriptRegistry {
     ScriptBuilder<T> b(t);
     describe(b);
     types_[name] = std::move(t);
+    return true;
+  }
+  // An engine component, read from an object's "components" under `key`.
+  template <class T>
+  bool AddComponent(const std::string& key, const std::string& className,
+                    void (*describe)(ComponentBuilder<T>&)) {
+    ScriptType t;
+    t.name = className;
+    t.component = key;
+    t.makeComponent = [] { return std::make_unique<T>(); };
+    ComponentBuilder<T> b(t);
+    describe(b);
+    components_[key] = std::move(t);
     return true;
   }
   // One script type per row of `rows` (kept by address: a table with static storage), named
@@ -190,13 +262,22 @@ class ScriptRegistry {
     return true;
   }
   const ScriptType* Find(const std::string& name) const;
+  const ScriptType* FindComponent(const std::string& key) const;
   // A new script of that type with its type name set, or null for an unknown type.
   std::unique_ptr<GameScript> Make(const std::string& name) const;
   const std::map<std::string, ScriptType>& types() const { return types_; }
+  const std::map<std::string, ScriptType>& components() const { return components_; }
+  // Every component and script with its fields (name, type, enum values, default), as JSON.
+  nlohmann::ordered_json Schema() const;
 
  private:
+  ScriptRegistry();
   std::map<std::string, ScriptType> types_;
+  std::map<std::string, ScriptType> components_;
 };
+
+// Registers the engine's own components (ComponentFields.cpp).
+void RegisterEngineComponents(ScriptRegistry& registry);
 
 namespace detail {
 template <class V>
@@ -240,8 +321,15 @@ struct FieldTraits<ObjectRef> {
 
 // Reads a JSON value into a field of type `type`; false with `error` set when it does not fit.
 bool ReadFieldValue(FieldType type, const nlohmann::json& j, void* out, std::string& error,
-                    const std::function<SceneObject*(const std::string&)>& resolve);
+                    const NameResolver& resolve);
 nlohmann::json WriteFieldValue(FieldType type, const void* in);
+// The same for engine components, with their wording; colours take 3 or 4 numbers.
+bool ReadComponentValue(FieldType type, const nlohmann::json& j, void* out, std::string& error);
+// A number that fits a float (finite, within range), or an int.
+bool FitsFloat(const nlohmann::json& j);
+bool FitsInt(const nlohmann::json& j);
+// For a field that takes numbers above 0 only: false, with `error` set, when a number is not.
+bool AllPositive(const nlohmann::json& j, std::string& error);
 }  // namespace detail
 
 template <class T>
@@ -251,13 +339,82 @@ ScriptBuilder<T>& ScriptBuilder<T>::Field(const std::string& name, V T::*member)
   FieldInfo f;
   f.name = name;
   f.type = ft;
-  f.set = [member](GameScript& s, const nlohmann::json& j, std::string& err,
-                   const std::function<SceneObject*(const std::string&)>& resolve) {
+  f.set = [member](Component& s, const nlohmann::json& j, std::string& err,
+                   const NameResolver& resolve) {
     return detail::ReadFieldValue(ft, j, &(static_cast<T&>(s).*member), err, resolve);
   };
-  f.get = [member](const GameScript& s) {
+  f.get = [member](const Component& s) {
     return detail::WriteFieldValue(ft, &(static_cast<const T&>(s).*member));
   };
+  type_.fields.push_back(std::move(f));
+  return *this;
+}
+
+template <class T>
+template <class V, class C>
+ComponentBuilder<T>& ComponentBuilder<T>::Field(const std::string& name, V C::*member) {
+  static_assert(std::is_base_of_v<C, T>);
+  constexpr FieldType ft = detail::FieldTraits<V>::type;
+  FieldInfo f;
+  f.name = name;
+  f.type = ft;
+  f.set = [member](Component& c, const nlohmann::json& j, std::string& err, const NameResolver&) {
+    return detail::ReadComponentValue(ft, j, &(static_cast<T&>(c).*member), err);
+  };
+  f.get = [member](const Component& c) {
+    return detail::WriteFieldValue(ft, &(static_cast<const T&>(c).*member));
+  };
+  type_.fields.push_back(std::move(f));
+  return *this;
+}
+
+template <class T>
+template <class E, class C>
+ComponentBuilder<T>& ComponentBuilder<T>::Enum(
+    const std::string& name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
+  FieldInfo f;
+  f.name = name;
+  f.type = FieldType::Enum;
+  std::vector<std::pair<std::string, E>> table;
+  for (auto& [n, v] : names) {
+    f.enumValues.push_back(n);
+    table.emplace_back(n, v);
+  }
+  std::string list;
+  for (auto& n : f.enumValues) list += (list.empty() ? "" : ", ") + n;
+  f.set = [member, table, list](Component& c, const nlohmann::json& j, std::string& err,
+                                const NameResolver&) {
+    if (j.is_string())
+      for (auto& [n, v] : table)
+        if (j.get_ref<const std::string&>() == n) {
+          static_cast<T&>(c).*member = v;
+          return true;
+        }
+    err = "expected one of " + list;
+    return false;
+  };
+  f.get = [member, table](const Component& c) {
+    for (auto& [n, v] : table)
+      if (static_cast<const T&>(c).*member == v) return nlohmann::json(n);
+    return nlohmann::json(nullptr);
+  };
+  type_.fields.push_back(std::move(f));
+  return *this;
+}
+
+template <class T>
+ComponentBuilder<T>& ComponentBuilder<T>::Custom(
+    const std::string& name, const std::string& type,
+    std::function<bool(T&, const nlohmann::json&, std::string&)> read,
+    std::function<nlohmann::json(const T&)> write) {
+  FieldInfo f;
+  f.name = name;
+  f.type = FieldType::Custom;
+  f.customType = type;
+  f.set = [read](Component& c, const nlohmann::json& j, std::string& err, const NameResolver&) {
+    return read(static_cast<T&>(c), j, err);
+  };
+  f.get = [write](const Component& c) { return write(static_cast<const T&>(c)); };
   type_.fields.push_back(std::move(f));
   return *this;
 }

@@ -1,17 +1,13 @@
 #include "platform/Settings.h"
 
-#include <fstream>
+#include "platform/JsonRead.h"
 
 namespace hh {
 
 bool Settings::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot open";
-    return false;
-  }
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  nlohmann::json j;
+  if (!ReadJsonFile(path, j, error)) return false;
+  if (!j.is_object()) {
     error = path + ": not a JSON object";
     return false;
   }

@@ -3,18 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "platform/JsonRead.h"
 
 namespace hh {
 
 namespace fs = std::filesystem;
 
-bool AtomicWriteFile(const std::string& path, const std::string& text, std::string* error) {
+bool AtomicWriteFile(const std::string& path, const std::string& text, std::string* error,
+                     const std::string& keepOldAs) {
   auto fail = [&](const std::string& why) {
     if (error) *error = path + ": " + why;
     return false;
@@ -42,6 +44,11 @@ bool AtomicWriteFile(const std::string& path, const std::string& text, std::stri
     ::unlink(tmp.c_str());
     return fail("flush failed");
   }
+  // The old file moves aside only once the new one is safely on disk.
+  if (!keepOldAs.empty() && std::rename(path.c_str(), keepOldAs.c_str()) != 0 && errno != ENOENT) {
+    ::unlink(tmp.c_str());
+    return fail("cannot keep the old file");
+  }
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return fail("rename failed");
@@ -50,12 +57,8 @@ bool AtomicWriteFile(const std::string& path, const std::string& text, std::stri
 }
 
 bool ReadTextFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
+  std::string error;
+  return ReadBoundedFile(path, JsonLimits{}.maxBytes, out, error);
 }
 
 namespace {
@@ -91,12 +94,12 @@ void Preferences::SetDir(const std::string& dir) {
 
 void Preferences::Load() {
   values_.clear();
-  std::string text;
-  if (!ReadTextFile(path_, text)) return;
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_object()) return;
+  nlohmann::json j;
+  std::string error;
+  if (!ReadJsonFile(path_, j, error, kSmallFileLimits) || !j.is_object()) return;
   for (auto& [k, v] : j.items())
-    if (v.is_number_integer()) values_[k] = v.get<int>();
+    if (v.is_number_integer() && v.get<int64_t>() == static_cast<int>(v.get<int64_t>()))
+      values_[k] = v.get<int>();
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -124,17 +127,25 @@ std::string JsonFileStore::PathOf(const std::string& rootName) const {
 }
 
 bool JsonFileStore::Exists(const std::string& rootName) const {
+  // Whatever is there counts, a FIFO or a link too: reading it then fails like broken JSON, and
+  // the file is left alone until a save keeps it aside.
   std::error_code ec;
-  return fs::is_regular_file(PathOf(rootName), ec);
+  return fs::symlink_status(PathOf(rootName), ec).type() != fs::file_type::not_found && !ec;
 }
 
 JsonFileStore::Writer JsonFileStore::OpenWriter(const std::string& rootName) const {
   Writer w;
   w.path_ = PathOf(rootName);
-  std::string text;
-  if (ReadTextFile(w.path_, text)) {
-    auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (j.is_object()) w.obj_ = std::move(j);
+  nlohmann::ordered_json j;
+  std::string error;
+  if (ReadJsonFile(w.path_, j, error, kSmallFileLimits) && j.is_object()) {
+    w.obj_ = std::move(j);
+  } else {
+    // Something is there that cannot be read (broken, too deep, too large, not a file): it is
+    // kept beside the new file rather than overwritten.
+    std::error_code ec;
+    if (fs::symlink_status(w.path_, ec).type() != fs::file_type::not_found && !ec)
+      w.keepOldAs_ = w.path_ + ".unreadable";
   }
   return w;
 }
@@ -156,14 +167,16 @@ void JsonFileStore::Writer::SetInt(const std::string& key, int value) {
 }
 
 bool JsonFileStore::Writer::Commit(std::string* error) {
-  return AtomicWriteFile(path_, obj_.dump(2) + "\n", error);
+  if (!AtomicWriteFile(path_, obj_.dump(2) + "\n", error, keepOldAs_)) return false;
+  keepOldAs_.clear();
+  return true;
 }
 
 std::optional<JsonFileStore::Reader> JsonFileStore::OpenReader(const std::string& rootName) const {
-  std::string text;
-  if (!ReadTextFile(PathOf(rootName), text)) return std::nullopt;
-  auto j = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (!j.is_object()) return std::nullopt;
+  nlohmann::ordered_json j;
+  std::string error;
+  if (!ReadJsonFile(PathOf(rootName), j, error, kSmallFileLimits) || !j.is_object())
+    return std::nullopt;
   Reader r;
   r.obj_ = std::move(j);
   return r;

@@ -11,8 +11,10 @@
 namespace hh {
 
 // Writes `text` to `path` atomically (temporary file, flush, fsync, rename). Creates the folder.
-bool AtomicWriteFile(const std::string& path, const std::string& text,
-                     std::string* error = nullptr);
+// With `keepOldAs`, whatever is at `path` is first renamed to that name.
+bool AtomicWriteFile(const std::string& path, const std::string& text, std::string* error = nullptr,
+                     const std::string& keepOldAs = "");
+// A regular file's bytes (see ReadBoundedFile in JsonRead.h); false otherwise.
 bool ReadTextFile(const std::string& path, std::string& out);
 
 // The data folder: $XDG_DATA_HOME/hollowhouse, else ~/.local/share/hollowhouse.
@@ -44,6 +46,8 @@ class JsonFileStore {
   bool Exists(const std::string& rootName) const;
 
   // A writer starts from the existing object (when the file holds one) so unknown members stay.
+  // When a file is there that does not hold one (broken, too deep, too large, not a regular
+  // file), the commit first keeps it as "<file>.unreadable", so nothing the player had is lost.
   class Writer {
    public:
     void SetNumber(const std::string& key, double value);
@@ -56,11 +60,12 @@ class JsonFileStore {
    private:
     friend class JsonFileStore;
     std::string path_;
+    std::string keepOldAs_;
     nlohmann::ordered_json obj_ = nlohmann::ordered_json::object();
   };
   Writer OpenWriter(const std::string& rootName) const;
 
-  // A reader fails (nullopt) when the file is missing or not a JSON object.
+  // A reader fails (nullopt) when the file is missing, unreadable or not a JSON object.
   class Reader {
    public:
     // The member's value as text ("0.4", "2"); nullopt when absent.

@@ -1,6 +1,7 @@
 #include "player/CameraHide.h"
 
 #include "adversaries/HumanMa.h"
+#include "core/CanvasPanel.h"
 #include "core/InfoBox.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
@@ -38,9 +39,7 @@ void CameraHide::HideMe() {
   if (CallGrandMA && engine().random().Range(0, 3) == 0)
     if (SceneObject* p = tap.player()) HumanMa::PositionGo = p->position();
 
-  if (SceneObject* button = Instantiate("UI/icoShowMe")) {
-    button->SetName("icoShowMe");
-    button->SetParent(Find("Canvas"), false);
+  if (SceneObject* button = AddToCanvas(engine(), "UI/icoShowMe", "icoShowMe")) {
     if (auto* leave = button->Get<ShowMe>()) leave->Cam = Cam;
   }
   Instantiate("Sound/SoundCabinet");
@@ -52,7 +51,7 @@ HH_SCRIPT(CameraHide) {
   r.Field("Cam", &CameraHide::Cam);
   r.Field("CallGrandMA", &CameraHide::CallGrandMA);
   TapToTake::Describe(r);
-  r.Finds({"Canvas"});
+  r.Finds({kCanvasName});
   r.Templates({"UI/icoShowMe", "Sound/SoundCabinet"});
 }
 

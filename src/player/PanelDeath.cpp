@@ -1,6 +1,7 @@
 #include "player/PanelDeath.h"
 
 #include "ads/AdManager.h"
+#include "core/CanvasPanel.h"
 #include "core/VariblesGlobalText.h"
 #include "platform/Engine.h"
 #include "platform/ScriptRegistry.h"
@@ -29,11 +30,7 @@ void PanelDeath::MainMenu() {
 }
 
 SceneObject* OpenDeathPanel(Engine& engine) {
-  SceneObject* panel = engine.Instantiate("UI/PanelDeath");
-  if (!panel) return nullptr;
-  panel->SetName("mPanelDead");
-  panel->SetParent(engine.Find("Canvas"), false);
-  return panel;
+  return AddToCanvas(engine, "UI/PanelDeath", "mPanelDead");
 }
 
 HH_SCRIPT(PanelDeath) {

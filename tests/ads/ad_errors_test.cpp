@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ads/AdWorld.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, AdErrors, ::testing::Values(
   ErrorCase{"RectangleLoad", "zenith", Rule("load", "78af483b6442b598", "NoFill"),
             1, false, "MRec ad failed to load with error code: NoFill",
             0.0f, nullptr}),
-  [](const auto& info) { return std::string(info.param.name); });
+  CaseName());
 // clang-format on
 
 }  // namespace

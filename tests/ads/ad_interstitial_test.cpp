@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ads/AdWorld.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, InterstitialPriority, ::testing::Values(
     PriorityCase{"MediationFirstFallsToTheSecond",   0,        false,    true,   OrbitAds::kName},
     PriorityCase{"MediationFirstWithNeitherStops",   0,        false,    false,  ""},
     PriorityCase{"AnUnknownPriorityStopsEveryTime",  7,        true,     true,   ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 // clang-format on
 
 TEST(Interstitial, ThreeRequestsInOneSecondGiveOneNoticeAndOneAdAfterTheFirstRequestsDelay) {

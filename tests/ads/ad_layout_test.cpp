@@ -4,6 +4,7 @@
 
 #include "ads/AdWorld.h"
 #include "platform/AdsLayout.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -90,8 +91,7 @@ std::vector<ViewCase> AllViews() {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, AdLayoutInPlay, ::testing::ValuesIn(AllViews()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ads, AdLayoutInPlay, ::testing::ValuesIn(AllViews()), CaseName());
 
 }  // namespace
 }  // namespace hh::test

@@ -98,6 +98,21 @@ TEST(AdManagerStart, ASecondManagerRemovesItselfAndTheFirstKeepsItsAdsAndCounter
   EXPECT_EQ(a.Count("Zenith SDK Initialized"), 1) << "no second start-up";
 }
 
+TEST(AdManagerStart, AManagerPlacedInALaterSceneRemovesItself) {
+  AdWorld a;
+  a.Start(3.0f);
+  AdManager* first = a.manager();
+  ASSERT_TRUE(a.w.Load(R"({"scene": "later", "objects": [{"template": "AdManager"}]})"));
+  a.StepSeconds(1.0f);
+  EXPECT_EQ(a.manager(), first);
+  int managers = 0;
+  for (SceneObject* o : a.w->AllObjects())
+    if (!o->destroyed() && o->FindScript("AdManager")) ++managers;
+  EXPECT_EQ(managers, 1);
+  EXPECT_TRUE(InterstitialAdExample::_Instance && InterstitialAdExample::_Instance->Adloaded)
+      << "the second network's scripts are still the first manager's";
+}
+
 TEST(AdManagerStart, TheBootstrapInEverySceneMakesTheManagerOnlyInTheFirst) {
   AdWorld a;
   a.Start(3.0f);

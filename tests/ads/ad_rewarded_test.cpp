@@ -4,6 +4,7 @@
 
 #include "ads/AdWorld.h"
 #include "platform/UI.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -57,7 +58,9 @@ TEST_P(RewardedChoice, TheRequestShowsTheFirstAvailableAdAndReportsItsOutcome) {
   a.StepSeconds(6.0f);
   EXPECT_FALSE(a.sim().showing());
   EXPECT_EQ(a.reward(), c.reward) << a.Log();
-  if (*c.logLine) EXPECT_EQ(a.Count(c.logLine), 1) << a.Log();
+  if (*c.logLine) {
+    EXPECT_EQ(a.Count(c.logLine), 1) << a.Log();
+  }
 }
 
 const json kNone = json::array();
@@ -93,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, RewardedChoice, ::testing::Values(
   RewardCase{"MediationDisplayFailureWritesTwo", 0,
              json{Fail("show", "9621f8650c3dceda", "DisplayFailed")}, kNone, 5, "", "",
              kRewardFailed, "Rewarded ad failed to display with error code: DisplayFailed"}),
-  [](const auto& info) { return std::string(info.param.name); });
+  CaseName());
 // clang-format on
 
 TEST(Rewarded, WithNothingAvailableTheRequestDoesNothingAndWritesNothing) {
@@ -210,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, RewardDisplay, ::testing::Values(
   DisplayCase{"Paid",            1, "Congratulation you got your reward", 0},
   DisplayCase{"Failed",          2, "Sorry! Video failed to load", 0},
   DisplayCase{"AnOtherValue",    7, "Loaded", 7}),
-  [](const auto& info) { return std::string(info.param.name); });
+  CaseName());
 // clang-format on
 
 TEST(RewardDisplayFlow, AFailureShowsOnceAndThePreferenceReadsZeroAfterwards) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdWorld.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, FailureRules, ::testing::Values(
     RuleCase{"SecondAndThird",     2,  2, {false, true, true, false}},
     RuleCase{"FromTheThirdOn",     3, -1, {false, false, true, true}},
     RuleCase{"NoneWithCountZero",  1,  0, {false, false, false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 // clang-format on
 
 std::vector<bool> FillDraws(uint64_t seed) {
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, SimulationSettings, ::testing::Values(
               "adNetworks.simulation.zenith.failures[0].op: expected \"init\", \"load\" or \"show\""},
     BadConfig{"FractionalAttempt", json{{"zenith", {{"failures", {{{"op", "load"}, {"from", 1.5}}}}}}},
               "adNetworks.simulation.zenith.failures[0].from: expected a whole number"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 // clang-format on
 
 TEST(AdSimulation, OutOfRangeNumbersAreClamped) {
@@ -211,6 +212,21 @@ TEST(AdSimulation, ABrokenSimulationSettingKeepsTheDefaultsAndSaysSo) {
   EXPECT_EQ(seen[0],
             "ads: settings: adNetworks.simulation.adSeconds: expected a number (the simulation "
             "keeps its defaults)");
+}
+
+TEST(AdSimulation, AListenerThatComesAfterTheStartUpStillHearsOfIt) {
+  AdWorld a;
+  a.Start(3.0f);
+  int ready = 0, complete = 0;
+  a.zenith().initialized += [&](const ZenithSdkConfiguration&) { ++ready; };
+  a.zenith().InitializeSdk();
+  OrbitInitListener l;
+  l.OnInitializationComplete = [&] { ++complete; };
+  a.w->ads().orbit().Initialize("4817251", true, l);
+  a.StepSeconds(0.05f);
+  EXPECT_EQ(ready, 1);
+  EXPECT_EQ(complete, 1);
+  EXPECT_EQ(a.Count("Zenith SDK Initialized"), 1) << "the manager's own start-up ran once";
 }
 
 TEST(ZenithUnits, AreSixteenLowerCaseHexDigits) {

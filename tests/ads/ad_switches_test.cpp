@@ -4,6 +4,7 @@
 
 #include "ads/AdWorld.h"
 #include "platform/UI.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -49,7 +50,7 @@ TEST_P(AdsOff, NothingIsRequestedNothingShowsAndRewardedAsksEndAsFailedShows) {
 INSTANTIATE_TEST_SUITE_P(Ads, AdsOff,
                          ::testing::Values(OffCase{"BySettings", Off::Settings},
                                            OffCase{"ByTheCommandLine", Off::CommandLine}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(AdsOff, TheCommandLineWinsOverSettingsReadAgain) {
   AdWorld a;
@@ -180,7 +181,7 @@ TEST_P(Orientation, TurningTheObjectOnShowsTheLayoutOfTheScreenAndOffHidesIt) {
 INSTANTIATE_TEST_SUITE_P(Ads, Orientation,
                          ::testing::Values(OrientationCase{"Landscape", 1280, 720, 1},
                                            OrientationCase{"Portrait", 720, 1280, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
 }  // namespace hh::test

@@ -1,6 +1,10 @@
 // The language fill of the text table and the language screen's operations.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/TextTable.h"
 #include "core/VariblesGlobal.h"
 #include "core/VariblesGlobalText.h"
@@ -36,6 +40,21 @@ void ExpectFilledIn(const std::string& language, const std::string& context) {
       EXPECT_EQ(T::Slot(i), texts::English(i)) << context << ": " << texts::SlotId(i);
     }
   }
+}
+
+// The slot list the declarations come from is in the text table's order, name for name.
+TEST(TextSlots, EachSlotSitsAtTheIndexOfItsIdInTheTextTable) {
+#define HH_NAME_AND_ADDRESS(name) std::pair<std::string, std::string*>{#name, &T::name},
+  const std::vector<std::pair<std::string, std::string*>> slots = {
+      HH_TEXT_SLOTS(HH_NAME_AND_ADDRESS)};
+#undef HH_NAME_AND_ADDRESS
+  ASSERT_EQ(slots.size(), static_cast<size_t>(texts::kSlotCount));
+  for (int i = 0; i < texts::kSlotCount; ++i) {
+    EXPECT_EQ(slots[i].first, texts::SlotId(i));
+    EXPECT_EQ(slots[i].second, &T::Slot(i)) << slots[i].first;
+  }
+  EXPECT_EQ(&T::Slot(44), &T::Text45);
+  EXPECT_EQ(&T::Slot(kNo2), &T::NO_translate2);
 }
 
 TEST(TextFill, EverySlotIsEmptyAtProgramStart) {

@@ -23,6 +23,14 @@ TEST(InputScript, BadEventsAreRefusedWithTheEventAndTheKey) {
       {R"({"events": [{"time": 0, "axis": "Horizontal"}]})", "event 0: key 'axis'"},
       {R"({"events": [7]})", "event 0: key 'events'"},
       {R"({"taps": []})", "expected {\"events\""},
+      // Values that would put the player at NaN or cast out of range.
+      {R"({"events": [{"time": 0, "look": [1e300, 0]}]})", "event 0: key 'look'"},
+      {R"({"events": [{"time": 0, "stick": [0, 1e300]}]})", "event 0: key 'stick'"},
+      {R"({"events": [{"time": 0, "stick": [2, 0]}]})", "event 0: key 'stick'"},
+      {R"({"events": [{"time": 0, "press": [1e300, 2]}]})", "event 0: key 'press'"},
+      {R"({"events": [{"time": 0, "axis": "Horizontal", "value": 1e300}]})",
+       "event 0: key 'value'"},
+      {R"({"events": [{"time": 0, "press": [1, 2], "id": 10000000000}]})", "event 0: key 'id'"},
   };
   for (auto& c : cases) {
     InputScript s;

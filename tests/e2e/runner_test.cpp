@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/ScriptRegistry.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
@@ -124,6 +126,89 @@ TEST_F(Runner, UnknownSceneAndBadOptionsExitNonZero) {
       Game({"--headless", "--input", dir + "/none.json", "--frames", "1", "--data-dir", dir});
   EXPECT_NE(badInput.exitCode, 0);
   EXPECT_TRUE(badInput.Has("none.json")) << badInput.out;
+}
+
+// The schema names every engine component and every script of the game, each field with its type
+// and default, enums with their names: what the level builder and a scene author write.
+TEST_F(Runner, ListSchemaPrintsEveryComponentAndScriptAsJson) {
+  const GameRun r = Game({"--list-schema"});
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  const auto schema = nlohmann::json::parse(r.out, nullptr, false);
+  ASSERT_TRUE(schema.is_object()) << r.out.substr(0, 400);
+  std::map<std::string, nlohmann::json> components, scripts;
+  for (auto& c : schema["components"]) components[c["name"]] = c;
+  for (auto& s : schema["scripts"]) scripts[s["name"]] = s;
+  for (const char* key : {"collider", "rigidbody", "mover", "agent", "navArea", "animator", "audio",
+                          "camera", "light", "mesh", "text3d", "ui", "canvas"})
+    EXPECT_TRUE(components.count(key)) << key;
+  EXPECT_EQ(components.size(), 13u);
+  for (const char* script : {"Door", "SaveLoadG", "HumanPa", "FirstPersonController"})
+    EXPECT_TRUE(scripts.count(script)) << script;
+  // Every registered script of the program, each field with a name, a type and a default.
+  for (auto& [name, t] : ScriptRegistry::Global().types())
+    if (!scripts.count(name)) ADD_FAILURE() << "missing script " << name;
+  for (auto* list : {&components, &scripts})
+    for (auto& [name, entry] : *list)
+      for (auto& f : entry["fields"]) {
+        EXPECT_TRUE(f["name"].is_string()) << name;
+        EXPECT_TRUE(f["type"].is_string()) << name;
+        EXPECT_TRUE(f.contains("default")) << name;
+      }
+  auto field = [&](const std::string& component, const std::string& name) {
+    for (auto& f : components[component]["fields"])
+      if (f["name"] == name) return f;
+    return nlohmann::json();
+  };
+  EXPECT_EQ(field("collider", "shape")["type"], "enum");
+  EXPECT_EQ(field("collider", "shape")["values"],
+            nlohmann::json({"box", "sphere", "capsule", "mesh"}));
+  EXPECT_EQ(field("collider", "shape")["default"], "box");
+  EXPECT_EQ(field("collider", "size")["positive"], true);
+  EXPECT_EQ(field("light", "range")["default"], 10.0);
+  EXPECT_EQ(field("mover", "height")["default"].get<float>(), 1.8f);
+  EXPECT_EQ(field("camera", "cullingMask")["default"].size(), 32u);
+}
+
+// Numbers that do not fit an option are refused, never clamped or wrapped.
+TEST_F(Runner, OptionValuesThatDoNotFitAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"--dt", "nan"},
+      {"--dt", "inf"},
+      {"--dt", "1e400"},
+      {"--dt", "0"},
+      {"--dt", "-0.1"},
+      {"--dt", "5"},
+      {"--seed", "99999999999999999999"},
+      {"--seed", "-1"},
+      {"--seed", "12abc"},
+      {"--frames", "99999999999999999999"},
+  };
+  for (auto [option, value] : cases) {
+    const GameRun r = Game({"--headless", "--scene", "playground", "--frames", "1", "--data-dir",
+                            dir + "/data", option, value});
+    EXPECT_NE(r.exitCode, 0) << option << " " << value << "\n" << r.out;
+    EXPECT_FALSE(r.Has("summary:")) << option << " " << value << "\n" << r.out;
+    EXPECT_TRUE(r.Has(value)) << option << " " << value << "\n" << r.out;
+  }
+  const GameRun fine = Game({"--headless", "--scene", "playground", "--frames", "2", "--data-dir",
+                             dir + "/data", "--dt", "0.02", "--seed", "18446744073709551615"});
+  EXPECT_EQ(fine.exitCode, 0) << fine.out;
+  EXPECT_TRUE(fine.Has("0.04 s")) << fine.out;
+}
+
+// A save file nested 100,000 deep: the game starts and plays, and the file stays as it was.
+TEST_F(Runner, DeepSaveFileDoesNotStopTheGame) {
+  const std::string save = dir + "/data/progress/save.txt.json";
+  fs::create_directories(fs::path(save).parent_path());
+  const std::string deep =
+      "{\"Sensitivity\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  std::ofstream(save) << deep;
+  const GameRun r = Game(Playground("1"));
+  EXPECT_EQ(r.exitCode, 0) << r.out;
+  EXPECT_TRUE(r.Has("summary: scene playground")) << r.out;
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(save, text));
+  EXPECT_EQ(text, deep);
 }
 
 TEST_F(Runner, ModeOptionSetsTheDifficultyBeforeTheFirstScene) {

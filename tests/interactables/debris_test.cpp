@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/VariblesGlobal.h"
+#include "core/VariblesGlobalText.h"
 #include "interactables/PuzzleWorld.h"
 #include "platform/Layers.h"
 #include "platform/navigation/NavAgent.h"
@@ -142,6 +144,37 @@ TEST(Debris, ThePlayerWalksOverEachSettledHeap) {
     EXPECT_GT(player.position().z, h.spot.z + 2.5f) << h.debris << " blocks the way";
     EXPECT_GT(highest, 0.02f) << h.debris << ": the walk crosses the pieces, stepping up on them";
   }
+}
+
+// The second stun-gun part lies behind boxes on a shelf: one tap at the same screen point breaks
+// the box in the way, and once the boards have fallen, takes the part through them.
+TEST(Debris, ATapThroughTheFallenBoardsTakesThePartBehindTheBox) {
+  TestWorld w;
+  VariblesGlobalText::Fill("English", "English");
+  ASSERT_TRUE(w.Load(R"({"scene": "shelf", "objects": [
+    {"name": "FPSController", "tag": "Player", "position": [0, 0, 0],
+     "children": [{"name": "FirstPersonCharacter", "position": [0, 1.6, 0],
+                   "components": {"camera": {"depth": 0}}}]},
+    {"name": "Canvas", "components": {"canvas": {}}},
+    {"name": "Shelf", "static": true, "position": [0, 0.6, 2.5],
+     "components": {"collider": {"shape": "box", "size": [2, 1.2, 2]}}},
+    {"name": "Crate", "position": [0, 1.2, 2], "scripts": [{"type": "ActionBox"}],
+     "components": {"collider": {"shape": "box", "size": [0.8, 0.8, 0.8], "center": [0, 0.4, 0]}}},
+    {"name": "gm_part", "position": [0, 1.35, 2.6], "scripts": [{"type": "PartPistol"}],
+     "components": {"collider": {"shape": "box", "size": [0.3, 0.3, 0.3]}}}
+  ]})"));
+  w.Step(1);
+  const Vec2 behindTheBox{640, 420};  // the ray to the part passes through the box
+  VariblesGlobal::SelectObject = "Axe";
+  w.Tap(behindTheBox);
+  w.Step(1);
+  ASSERT_EQ(w->FindAny("Crate"), nullptr) << "the tap broke the box";
+  EXPECT_EQ(VariblesGlobal::PartPistol, 0);
+  w.StepSeconds(3.0f);
+  w.Tap(behindTheBox);
+  w.Step(1);
+  EXPECT_EQ(VariblesGlobal::PartPistol, 1);
+  EXPECT_EQ(w->FindAny("gm_part"), nullptr);
 }
 
 }  // namespace

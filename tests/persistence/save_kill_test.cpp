@@ -44,14 +44,27 @@ TEST(SaveKill, AKilledSaveLeavesTheOldFileOrTheNewOneNeverATornOne) {
   const std::string dir = MakeTempDir();
   const std::string path = dir + "/save.txt.json";
   ASSERT_TRUE(AtomicWriteFile(path, nlohmann::json{{"Notes", kNotes}, {"Round", -1}}.dump()));
+  // Kills land from early in the first save to a few saves in, whatever this machine's (or a
+  // sanitizer's) speed: the time of one save is measured first.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 3; ++i) {
+    JsonFileStore store;
+    store.SetDir(dir);
+    auto w = store.OpenWriter(SaveLoadG::kRootName);
+    w.SetInt("Round", -1);
+    ASSERT_TRUE(w.Commit());
+  }
+  const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - start) /
+                       3;
+  std::uniform_int_distribution<int64_t> killAfter(oneSave.count() / 5, oneSave.count() * 3);
   std::mt19937 rng(7);
   int lastRound = -1, newFiles = 0, tornWindows = 0;
   for (int round = 0; round < kKills; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever(dir, round);
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(500, 20000)(rng)));
+    std::this_thread::sleep_for(std::chrono::microseconds(killAfter(rng)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "core/VariblesGlobal.h"
 #include "persistence/SaveLoadG.h"
 #include "platform/Storage.h"
@@ -95,6 +97,16 @@ TEST_F(Progress, LoadStopsAtTheFirstBadMember) {
       {R"({"Sensitivity": 0.6, "Level": 2, "Achievement1": "yes"})", 0.6f, 2, 0},
       {R"({"Sensitivity": 0.6, "Level": 99999999999, "Achievement1": 1})", 0.6f, 0, 0},
       {R"({"Level": 2, "Achievement1": 1})", 0.4f, 0, 0},
+      // Sensitivities no settings panel makes: the first look drag would make the player NaN,
+      // and a NaN is written back as null.
+      {R"({"Sensitivity": "nan", "Level": 2})", 0.4f, 0, 0},
+      {R"({"Sensitivity": "inf", "Level": 2})", 0.4f, 0, 0},
+      {R"({"Sensitivity": "-inf", "Level": 2})", 0.4f, 0, 0},
+      {R"({"Sensitivity": 3e38, "Level": 2})", 0.4f, 0, 0},
+      {R"({"Sensitivity": 0, "Level": 2})", 0.4f, 0, 0},
+      {R"({"Sensitivity": -0.5, "Level": 2})", 0.4f, 0, 0},
+      {R"({"Sensitivity": 10.5, "Level": 2})", 0.4f, 0, 0},
+      {R"({"Sensitivity": 3, "Level": 2})", 3.0f, 2, 0},
   };
   for (auto& c : cases) {
     V::ResetToInitial();
@@ -177,6 +189,84 @@ TEST_F(Progress, LoadWithoutAFileChangesNothingAndWritesNothing) {
   EXPECT_EQ(V::Level, 1);
   EXPECT_FALSE(fs::exists(Path()));
 }
+
+// A save file that cannot be read at all is "not valid JSON": the load ends silently and the
+// file stays as it was; the next save keeps it beside the new file instead of overwriting it.
+struct UnreadableCase {
+  const char* what;
+  void (*make)(const std::string& path);
+  bool regular;  // a regular file, whose bytes the kept file still holds
+};
+
+void WriteFile(const std::string& path, const std::string& text) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+const UnreadableCase kUnreadable[] = {
+    {"nested 100000 deep",
+     [](const std::string& p) {
+       WriteFile(p,
+                 "{\"Sensitivity\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+     },
+     true},
+    {"larger than a save file can be",
+     [](const std::string& p) {
+       WriteFile(p, "{\"Sensitivity\": 0.9, \"Pad\": \"" + std::string(2 << 20, 'x') + "\"}");
+     },
+     true},
+    {"a FIFO",
+     [](const std::string& p) {
+       fs::create_directories(fs::path(p).parent_path());
+       ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+     },
+     false},
+    {"a link to the zero device",
+     [](const std::string& p) {
+       fs::create_directories(fs::path(p).parent_path());
+       fs::create_symlink("/dev/zero", p);
+     },
+     false},
+};
+
+class UnreadableSave : public Progress, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableSave, LoadsNothingAndIsKeptBesideTheNextSave) {
+  GetParam().make(Path());
+  std::string before;
+  if (GetParam().regular) before = Text();
+  StartStore();  // the game starts and plays
+  w.Step(10);
+  EXPECT_EQ(V::Sensitivity, 0.4f);
+  EXPECT_EQ(V::Level, 0);
+  EXPECT_FALSE(fs::exists(Path() + ".unreadable"));
+  if (GetParam().regular) EXPECT_EQ(Text(), before);
+  V::Level = 2;
+  SaveLoadG::SaveData(w.engine());
+  const auto j = nlohmann::json::parse(Text());
+  EXPECT_EQ(j["Level"], 2);
+  EXPECT_EQ(j["Sensitivity"], 0.4);
+  const std::string kept = Path() + ".unreadable";
+  ASSERT_TRUE(fs::exists(fs::symlink_status(kept))) << kept;
+  if (GetParam().regular) {
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(kept, text));
+    EXPECT_EQ(text, before);
+  }
+  // Later saves start from the new file; the kept one stays.
+  V::Level = 1;
+  SaveLoadG::SaveData(w.engine());
+  EXPECT_EQ(nlohmann::json::parse(Text())["Level"], 1);
+  EXPECT_TRUE(fs::exists(fs::symlink_status(kept)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UnreadableSave, ::testing::ValuesIn(kUnreadable),
+                         [](const auto& info) {
+                           std::string n;
+                           for (char ch : std::string(info.param.what))
+                             if (std::isalnum(static_cast<unsigned char>(ch))) n += ch;
+                           return n;
+                         });
 
 TEST_F(Progress, ButtonsCanSaveAndLoad) {
   StartStore();

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "nav_fixture.h"
+#include "platform/navigation/NavMeshBuild.h"
 
 namespace hh::test {
 namespace {
@@ -23,6 +24,33 @@ TEST_F(NavBuild, NothingWalkableBuildsNoMeshAndQueriesFail) {
   Vec3 p;
   EXPECT_FALSE(nav().NearestPoint({0, 0, 0}, p));
   EXPECT_FALSE(nav().PathExists({0, 0, 0}, {1, 0, 0}));
+}
+
+// Input Recast crashes on (no extent, coordinates that are not finite) or spends gigabytes on
+// (floors kilometres apart) builds no mesh and says why; the world goes on without one.
+TEST_F(NavBuild, DegenerateOrHugeInputBuildsNoMeshAndRecastNeverSeesIt) {
+  const struct {
+    const char* what;
+    std::vector<Vec3> walkable;
+  } cases[] = {
+      {"all corners at one point", {Vec3{1, 0, 1}, Vec3{1, 0, 1}, Vec3{1, 0, 1}}},
+      {"a line", {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{2, 0, 0}}},
+      {"an infinite corner", {Vec3{0, 0, 0}, Vec3{INFINITY, 0, 0}, Vec3{0, 0, 1}}},
+      {"a corner that is not a number", {Vec3{0, 0, 0}, Vec3{NAN, 0, 0}, Vec3{0, 0, 1}}},
+      {"a corner at 1e30", {Vec3{0, 0, 0}, Vec3{1e30f, 0, 0}, Vec3{0, 0, 1}}},
+      {"floors 5 km apart",
+       {Vec3{0, 0, 0}, Vec3{0, 0, 1}, Vec3{1, 0, 0}, Vec3{5000, 0, 5000}, Vec3{5000, 0, 5001},
+        Vec3{5001, 0, 5000}}},
+  };
+  for (auto& c : cases) {
+    NavBuildInput in;
+    in.walkableTriangles = c.walkable;
+    std::string error;
+    EXPECT_EQ(BuildNavMesh(in, NavBuildSettings{}, &error), nullptr) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+    EXPECT_FALSE(nav().Build(in)) << c.what;
+    EXPECT_FALSE(nav().ready()) << c.what;
+  }
 }
 
 TEST_F(NavBuild, FloorSnapsPointsWithinASmallBoxOnly) {

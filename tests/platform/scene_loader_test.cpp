@@ -7,6 +7,7 @@
 
 #include "engine_recorder.h"
 #include "platform/Components.h"
+#include "platform/SceneLoader.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/UI.h"
 #include "support/CaseNames.h"
@@ -122,6 +123,67 @@ const BrokenCase kBroken[] = {
     {"missing template", R"({"name": "X", "template": "Nope/none"})", "test.json", "X", "template"},
     {"broken template", R"({"name": "X", "template": "Probe/broken"})",
      "templates/Probe/broken.json", "brokenThing", "colour"},
+    // Values that fit no field: shifts past 31 bits, casts out of range, shapes without extent.
+    {"layer 40", R"({"name": "X", "layer": 40})", "test.json", "X", "layer"},
+    {"layer -1", R"({"name": "X", "layer": -1})", "test.json", "X", "layer"},
+    {"layer 1e10", R"({"name": "X", "layer": 1e10})", "test.json", "X", "layer"},
+    {"layer 2.5", R"({"name": "X", "layer": 2.5})", "test.json", "X", "layer"},
+    {"position past float range", R"({"name": "X", "position": [0, 1e300, 0]})", "test.json", "X",
+     "position"},
+    {"scale past float range", R"({"name": "X", "scale": [1e39, 1, 1]})", "test.json", "X",
+     "scale"},
+    {"light range past float range", R"({"name": "X", "components": {"light": {"range": 1e39}}})",
+     "test.json", "X", "components.light.range"},
+    {"canvas order past int range",
+     R"({"name": "X", "components": {"canvas": {"sortOrder": 1e10}}})", "test.json", "X",
+     "components.canvas.sortOrder"},
+    {"culling layer 1e10",
+     R"({"name": "X", "components": {"camera": {"cullingMask": [10000000000]}}})", "test.json", "X",
+     "components.camera.cullingMask"},
+    {"box of size 0", R"({"name": "X", "components": {"collider": {"size": [1, 0, 1]}}})",
+     "test.json", "X", "components.collider.size"},
+    {"sphere of radius 0",
+     R"({"name": "X", "components": {"collider": {"shape": "sphere", "radius": 0}}})", "test.json",
+     "X", "components.collider.radius"},
+    {"mover of negative height", R"({"name": "X", "components": {"mover": {"height": -1}}})",
+     "test.json", "X", "components.mover.height"},
+    {"agent of radius 0", R"({"name": "X", "components": {"agent": {"radius": 0}}})", "test.json",
+     "X", "components.agent.radius"},
+    {"triangle corner past float range",
+     R"({"name": "X", "components": {"collider": {"shape": "mesh",
+          "triangles": [0, 0, 0, 1, 0, 0, 0, 0, 1e39]}}})",
+     "test.json", "X", "components.collider.triangles"},
+    {"script float past float range",
+     R"({"name": "X", "scripts": [{"type": "LoaderProbe", "fields": {"Speed": 1e39}}]})",
+     "test.json", "X", "scripts.LoaderProbe.fields.Speed"},
+    {"script integer past int range",
+     R"({"name": "X", "scripts": [{"type": "LoaderProbe", "fields": {"Count": 10000000000}}]})",
+     "test.json", "X", "scripts.LoaderProbe.fields.Count"},
+    {"script vector past float range",
+     R"({"name": "X", "scripts": [{"type": "LoaderProbe", "fields": {"Offset": [0, 0, 1e300]}}]})",
+     "test.json", "X", "scripts.LoaderProbe.fields.Offset"},
+    // Navmesh shapes Recast would crash on or spend gigabytes on: refused before it is called.
+    {"walkable floor of scale 0",
+     R"({"name": "X", "static": true, "scale": [0, 1, 0],
+         "components": {"collider": {"nav": "walkable"}}})",
+     "test.json", "X", "components.collider"},
+    {"walkable mesh without area",
+     R"({"name": "X", "static": true, "components": {"collider": {"shape": "mesh",
+          "nav": "walkable", "triangles": [0, 0, 0, 1, 0, 0, 2, 0, 0]}}})",
+     "test.json", "X", "components.collider"},
+    {"walkable floor of scale 1e30",
+     R"({"name": "X", "static": true, "scale": [1e30, 1, 1e30],
+         "components": {"collider": {"nav": "walkable"}}})",
+     "test.json", "X", "components.collider"},
+    {"obstacle at 1e30",
+     R"({"name": "X", "static": true, "position": [1e30, 0, 0],
+         "components": {"collider": {"nav": "obstacle"}}})",
+     "test.json", "X", "components.collider"},
+    {"walkable floors 5 km apart",
+     R"({"name": "Near", "static": true, "components": {"collider": {"nav": "walkable"}}},
+        {"name": "Far", "static": true, "position": [5000, 0, 5000],
+         "components": {"collider": {"nav": "walkable"}}})",
+     "test.json", "Far", "components.collider"},
     {"a looked-up name twice",
      R"({"name": "Partner"}, {"name": "X", "scripts": [{"type": "LoaderProbe"}]})", "test.json",
      "Partner", "name"},
@@ -165,18 +227,24 @@ TEST(SceneLoader, SceneFileProblemsNameTheFile) {
       << R"({"scene": "extra", "objects": [], "lights": 1})";
   std::ofstream(assets + "/scenes/list.json") << R"([{"name": "A"}])";
   std::ofstream(assets + "/scenes/number.json") << R"({"scene": 5, "objects": []})";
+  // A number past the double range throws another exception than a syntax error does.
+  std::ofstream(assets + "/scenes/overflow.json")
+      << R"({"scene": "overflow", "objects": [{"name": "A", "position": [1e400, 0, 0]}]})";
+  std::ofstream(assets + "/scenes/deep.json")
+      << R"({"scene": "deep", "objects": [{"name": "A", "children": )" + std::string(100000, '[') +
+             std::string(100000, ']') + "}]}";
   TestWorld w(assets);
   std::string err;
   ASSERT_TRUE(w->LoadSceneNow("first", &err)) << err;
-  const std::pair<const char*, const char*> cases[] = {{"torn", "torn.json"},
-                                                       {"extra", "extra.json"},
-                                                       {"list", "list.json"},
-                                                       {"number", "number.json"},
-                                                       {"absent", "absent.json"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"torn", "torn.json"},     {"extra", "extra.json"},   {"list", "list.json"},
+      {"number", "number.json"}, {"absent", "absent.json"}, {"overflow", "overflow.json"},
+      {"deep", "deep.json"}};
   for (auto [scene, file] : cases) {
     err.clear();
     EXPECT_FALSE(w->LoadSceneNow(scene, &err)) << scene;
     EXPECT_NE(err.find(file), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), std::string::npos) << err;
     EXPECT_EQ(w->activeSceneName(), "first") << scene;
     EXPECT_NE(w.Find("FirstThing"), nullptr) << scene;
   }
@@ -188,6 +256,78 @@ TEST(SceneLoader, SceneFileProblemsNameTheFile) {
   EXPECT_NE(w.log[0].find("torn.json"), std::string::npos);
   EXPECT_EQ(w->activeSceneName(), "first");
   fs::remove_all(assets);
+}
+
+// A template or a build list with a number past the double range: refused with one line where
+// it is used (a sound copied when a pursuer catches the player), never an abort.
+TEST(SceneLoader, NumbersPastTheDoubleRangeInTemplatesAndTheBuildListAreRefused) {
+  const std::string assets = MakeTempDir();
+  fs::copy(FixturesDir() + "/assets", assets, fs::copy_options::recursive);
+  std::ofstream(assets + "/templates/sound/soundDogVoice.json")
+      << R"({"name": "soundDogVoice", "components": {"audio": {"volume": 1e400}}})";
+  {
+    TestWorld w(assets);
+    std::string err;
+    ASSERT_TRUE(w->LoadSceneNow("first", &err)) << err;
+    w.log.clear();
+    EXPECT_EQ(w->Instantiate("sound/soundDogVoice"), nullptr);
+    ASSERT_FALSE(w.log.empty());
+    EXPECT_NE(w.log[0].find("soundDogVoice.json"), std::string::npos) << w.log[0];
+    const auto problems = w->loader().ValidateTemplate("sound/soundDogVoice");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("broken JSON"), std::string::npos) << problems[0];
+    w.Step(1);
+  }
+  std::ofstream(assets + "/build.json") << R"(["first", 1e400])";
+  TestWorld w(assets);
+  EXPECT_TRUE(w->buildList().empty());
+  fs::remove_all(assets);
+}
+
+// The validator runs the loader's checks on each scene and builds its navmesh as the game would.
+TEST(SceneLoader, ValidatorReportsNavmeshShapesAndNavmeshesThatDoNotBuild) {
+  const std::string assets = MakeTempDir();
+  fs::copy(FixturesDir() + "/assets", assets, fs::copy_options::recursive);
+  std::ofstream(assets + "/scenes/far.json") << R"({"scene": "far", "objects": [
+    {"name": "Near", "static": true,
+     "components": {"collider": {"nav": "walkable", "size": [10, 0.2, 10]}}},
+    {"name": "Far", "static": true, "position": [9000, 0, 9000],
+     "components": {"collider": {"nav": "walkable", "size": [10, 0.2, 10]}}}]})";
+  // A single floor triangle far steeper than an agent can walk: nothing of it is walkable.
+  std::ofstream(assets + "/scenes/steep.json") << R"({"scene": "steep", "objects": [
+    {"name": "Wall", "static": true, "components": {"collider": {"shape": "mesh",
+     "nav": "walkable", "triangles": [0, 0, 0, 4, 0, 0, 0, 40, 1]}}}]})";
+  TestWorld w(assets);
+  auto far = w->loader().ValidateScene("far");
+  ASSERT_EQ(far.size(), 1u);
+  EXPECT_NE(far[0].find("object 'Far': key 'components.collider'"), std::string::npos) << far[0];
+  auto steep = w->loader().ValidateScene("steep");
+  ASSERT_EQ(steep.size(), 1u);
+  EXPECT_NE(steep[0].find("steep.json: navmesh: not built"), std::string::npos) << steep[0];
+  EXPECT_TRUE(w->loader().ValidateScene("first").empty());
+  fs::remove_all(assets);
+}
+
+// A deep value in a field of the wrong type is named by its kind, not printed in full.
+TEST(SceneLoader, DeepValueOfTheWrongTypeIsRefusedInOneShortLine) {
+  nlohmann::json deep = nlohmann::json::array();
+  for (int i = 0; i < 100000; ++i) {
+    nlohmann::json outer = nlohmann::json::array();
+    outer.push_back(std::move(deep));
+    deep = std::move(outer);
+  }
+  nlohmann::json scene = {{"scene", "deep"}, {"objects", nlohmann::json::array()}};
+  nlohmann::json object = {{"name", "X"}};
+  nlohmann::json script = {{"type", "LoaderProbe"}, {"fields", nlohmann::json::object()}};
+  script["fields"]["Count"] = std::move(deep);
+  object["scripts"] = nlohmann::json::array();
+  object["scripts"].push_back(std::move(script));
+  scene["objects"].push_back(std::move(object));
+  TestWorld w;
+  std::string err;
+  EXPECT_FALSE(w->LoadSceneJson(scene, "deep.json", &err));
+  EXPECT_NE(err.find("key 'scripts.LoaderProbe.fields.Count'"), std::string::npos) << err;
+  EXPECT_LT(err.size(), 200u) << err;
 }
 
 TEST(SceneLoader, TemplatesByPathWithOverrides) {

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameScript.h"
 #include "platform/physics/PhysicsComponents.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, StunGunObstacle,
                          ::testing::Values(ObstacleCase{"Wall", {4.0f, 3.0f, 0.2f}},
                                            ObstacleCase{"Door", {1.0f, 2.2f, 0.08f}},
                                            ObstacleCase{"Cabinet", {1.1f, 2.0f, 0.7f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 class StunGunOpenField : public StunGunObstacle {};
 

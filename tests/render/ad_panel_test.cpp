@@ -65,6 +65,18 @@ TEST_F(AdPanelTest, AShownAdCoversTheScreenWithItsCloseButtonTopRight) {
   EXPECT_LT(DifferentPixels(before, after, stick), 10) << "the game shows again";
 }
 
+TEST_F(AdPanelTest, TheAdBreakNoticeShowsInTheMiddleWhileARequestWaits) {
+  TestWorld w;
+  StartAds(w);
+  Image before = Render(w.engine());
+  ASSERT_TRUE(w->PressButton("IcoSetup"));  // the settings-style button asks for an ad
+  Image waiting = Render(w.engine());
+  ASSERT_TRUE(AdManager::_Instance->ShowIntestetial);
+  const PixelRect middle{waiting.width / 2 - 40, waiting.height / 2 - 10, waiting.width / 2 + 40,
+                         waiting.height / 2 + 10};
+  EXPECT_GT(DifferentPixels(before, waiting, middle), 200) << "the notice's panel and words";
+}
+
 // --- input
 
 SDL_Event Mouse(Uint32 type, int x, int y) {
@@ -100,6 +112,24 @@ TEST(AdPanelInput, WhileAnAdIsUpItTakesEveryPressAndItsCloseButtonClosesIt) {
   w->logSink = [&](const std::string& l) { log.push_back(l); };
   w.Step(2);
   EXPECT_NE(std::find(log.begin(), log.end(), "Interstitial dismissed"), log.end());
+}
+
+TEST(AdPanelInput, WhileAnAdIsUpKeysAreItsAndEscapeClosesIt) {
+  TestWorld w;
+  StartAds(w);
+  gl::AdPanelInput input;
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_w;
+  EXPECT_FALSE(input.HandleEvent(key, w.engine())) << "no ad up: the game's";
+  w->ads().zenith().ShowInterstitial(AdManager::_Instance->InterstitialAdUnitId);
+  EXPECT_TRUE(input.HandleEvent(key, w.engine()));
+  key.type = SDL_KEYUP;
+  EXPECT_TRUE(input.HandleEvent(key, w.engine()));
+  EXPECT_TRUE(w->ads().covering());
+  key.key.keysym.sym = SDLK_ESCAPE;
+  EXPECT_TRUE(input.HandleEvent(key, w.engine()));
+  EXPECT_FALSE(w->ads().covering());
 }
 
 TEST(AdPanelInput, APressOnTheBannerIsTheBannersClick) {

@@ -37,6 +37,17 @@ bool Live(SceneObject* o) {
   return o && !o->destroyed() && !o->destroyPending();
 }
 
+// The object's tap hooks, as the tap ray calls them; a hook may destroy the object.
+void TapHooks(const ObjectRef& target, bool down) {
+  SceneObject* t = target.get();
+  if (!Live(t)) return;
+  const std::vector<GameScript*> scripts = t->scripts();
+  for (GameScript* s : scripts) {
+    if (!Live(target.get())) return;
+    down ? s->OnTapDown() : s->OnTapUp();
+  }
+}
+
 }  // namespace
 
 struct SoakRun::Item {
@@ -95,8 +106,8 @@ SoakReport SoakRun::Run(int frames) {
     }
     if (c && !c->isTrigger && !o->scripts().empty() && !o->Get<NavAgent>() &&
         o->name() != "FPSController")
-      tappables_.push_back(o);
-    if (o->Get<NavAgent>() && !o->scripts().empty()) pursuers_.push_back(o);
+      tappables_.push_back(o->ref());
+    if (o->Get<NavAgent>() && !o->scripts().empty()) pursuers_.push_back(o->ref());
   }
   for (const HeldObject& row : HeldObjects())
     if (SceneObject* m = e.FindAny(row.worldModel); m && m->activeInHierarchy())
@@ -106,11 +117,11 @@ SoakReport SoakRun::Run(int frames) {
     const std::string held = VariblesGlobal::SelectObject;
     const int hidden = VariblesGlobal::PlayerHide;
     if (frame_ >= nextAction_) Act();
+    if (frame_ == pressAt_) TapHooks(tapped_, true);
     if (frame_ == releaseAt_) {
-      e.input().Push({0, PointerPhase::Up, kScreenCentre});
-      if (SceneObject* t = tapped_; Live(t))
-        for (GameScript* s : t->scripts()) s->OnTapUp();
-      tapped_ = nullptr;
+      if (!tapped_) e.input().Push({0, PointerPhase::Up, kScreenCentre});  // a screen tap
+      TapHooks(tapped_, false);
+      tapped_ = ObjectRef();
     }
     w_->Step(1, kDt);
     if (!VariblesGlobal::SelectObject.empty() && VariblesGlobal::SelectObject != held) ++r.takes;
@@ -124,10 +135,10 @@ SoakReport SoakRun::Run(int frames) {
   return r;
 }
 
-SceneObject* SoakRun::Pick(const std::vector<SceneObject*>& list) {
+SceneObject* SoakRun::Pick(const std::vector<ObjectRef>& list) {
   std::vector<SceneObject*> live;
-  for (SceneObject* o : list)
-    if (Live(o) && o->activeInHierarchy()) live.push_back(o);
+  for (const ObjectRef& ref : list)
+    if (SceneObject* o = ref.get(); Live(o) && o->activeInHierarchy()) live.push_back(o);
   if (live.empty()) return nullptr;
   return live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(rng_)];
 }
@@ -163,18 +174,19 @@ void SoakRun::Act() {
       in.lookDelta += Vec2{unit(rng_) * 300, unit(rng_) * 80};
       break;
     case 4:  // a tap where the crosshair is
-      in.Push({0, PointerPhase::Down, kScreenCentre});
-      releaseAt_ = frame_ + 3;
-      ++r.taps;
+      if (releaseAt_ < frame_) {
+        in.Push({0, PointerPhase::Down, kScreenCentre});
+        releaseAt_ = frame_ + 3;
+        ++r.taps;
+      }
       break;
     case 5:
     case 6:  // stand by something and tap it (pick-ups, doors, cabinets, cans)
       if (SceneObject* t = Pick(tappables_); t && releaseAt_ < frame_) {
         StandNear(*t, 1.0f);
-        w_->Step(1, kDt);  // the body settles where it was put
-        for (GameScript* s : t->scripts()) s->OnTapDown();
-        tapped_ = t;
-        releaseAt_ = frame_ + 3;
+        tapped_ = t->ref();  // pressed next frame, once the body stands where it was put
+        pressAt_ = frame_ + 1;
+        releaseAt_ = frame_ + 4;
         ++r.taps;
       }
       break;

@@ -46,16 +46,17 @@ class SoakRun {
   void Check(SoakReport& r);
   void Violation(SoakReport& r, const std::string& what);
   void StandNear(SceneObject& target, float metres);
-  SceneObject* Pick(const std::vector<SceneObject*>& list);
+  SceneObject* Pick(const std::vector<ObjectRef>& list);
 
   std::string scene_;
   std::mt19937_64 rng_;
   std::unique_ptr<TestWorld> w_;
   SoakReport* report_ = nullptr;
-  int frame_ = 0, nextAction_ = 0, releaseAt_ = -1;
-  SceneObject* tapped_ = nullptr;
+  int frame_ = 0, nextAction_ = 0, pressAt_ = -1, releaseAt_ = -1;
+  ObjectRef tapped_;
   float floorY_ = 0;
-  std::vector<SceneObject*> tappables_, pursuers_;
+  // Held as references: an object the game destroys reads null, never dangling.
+  std::vector<ObjectRef> tappables_, pursuers_;
   std::vector<Item> items_;
   std::set<std::string> reported_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "soak/SoakRun.h"
+#include "support/CaseNames.h"
 
 namespace hh::test {
 namespace {
@@ -19,6 +20,10 @@ struct SoakCase {
   std::string scene;
   uint64_t seed;
 };
+
+void PrintTo(const SoakCase& c, std::ostream* os) {
+  *os << c.scene << " seed " << c.seed;
+}
 
 std::vector<SoakCase> Cases() {
   std::vector<SoakCase> out;
@@ -42,9 +47,10 @@ TEST_P(Soak, RandomPlayKeepsEveryItemOneHandModelAndEveryoneAboveTheFloor) {
   EXPECT_GT(r.taps, 0) << r.Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayScenes, Soak, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  return info.param.scene + "_seed" + std::to_string(info.param.seed);
-});
+INSTANTIATE_TEST_SUITE_P(PlayScenes, Soak, ::testing::ValuesIn(Cases()),
+                         CaseNameFrom([](const SoakCase& c) {
+                           return c.scene + "_seed" + std::to_string(c.seed);
+                         }));
 
 }  // namespace
 }  // namespace hh::test

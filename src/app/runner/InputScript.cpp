@@ -1,22 +1,54 @@
 #include "app/runner/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "platform/Engine.h"
+#include "platform/JsonRead.h"
+#include "platform/ScriptRegistry.h"
 
 namespace hh {
 
+namespace {
+
+// What one event may say: a stick or an axis is a vector of length at most 1, a look drag and a
+// pointer are screen pixels. A value far outside (1e300) would put the player at NaN.
+constexpr double kStickLimit = 1;
+constexpr double kAxisLimit = 1;
+constexpr double kPixelLimit = 100000;
+
+struct KindRow {
+  const char* key;
+  InputEvent::Kind kind;
+  double limit;
+};
+// clang-format off
+constexpr KindRow kKinds[] = {
+    {"stick",   InputEvent::Kind::Stick,   kStickLimit},
+    {"look",    InputEvent::Kind::Look,    kPixelLimit},
+    {"press",   InputEvent::Kind::Press,   kPixelLimit},
+    {"move",    InputEvent::Kind::Move,    kPixelLimit},
+    {"release", InputEvent::Kind::Release, kPixelLimit},
+};
+// clang-format on
+
+bool Within(const nlohmann::json& v, double limit) {
+  const double d = v.get<double>();
+  return std::isfinite(d) && d >= -limit && d <= limit;
+}
+
+std::string Range(double limit) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, " from -%g to %g", limit, limit);
+  return buf;
+}
+
+}  // namespace
+
 bool InputScript::Load(const std::string& path, std::string& error) {
-  std::string text;
-  if (!ReadTextFile(path, text)) {
-    error = path + ": cannot open";
-    return false;
-  }
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    error = path + ": broken JSON";
-    return false;
-  }
+  nlohmann::json j;
+  if (!ReadJsonFile(path, j, error)) return false;
   return Parse(j, path, error);
 }
 
@@ -33,27 +65,22 @@ bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::s
     };
     if (!e.is_object()) return fail("events", "expected an object");
     InputEvent ev{};
+    bool known = false;
     if (!e.contains("time") || !e["time"].is_number()) return fail("time", "expected seconds");
     ev.time = e["time"].get<double>();
-    if (e.contains("id") && !e["id"].is_number_integer())
+    if (e.contains("id") && (!e["id"].is_number_integer() || !detail::FitsInt(e["id"])))
       return fail("id", "expected a pointer number");
     ev.id = e.contains("id") ? e["id"].get<int>() : 0;
-    auto vec = [&](const char* key) {
+    auto vec = [&](const char* key, double limit) {
       const auto& v = e[key];
       if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+      if (!Within(v[0], limit) || !Within(v[1], limit)) return false;
       ev.vec = Vec2{v[0].get<float>(), v[1].get<float>()};
       return true;
     };
-    static const std::pair<const char*, InputEvent::Kind> kinds[] = {
-        {"stick", InputEvent::Kind::Stick},
-        {"look", InputEvent::Kind::Look},
-        {"press", InputEvent::Kind::Press},
-        {"move", InputEvent::Kind::Move},
-        {"release", InputEvent::Kind::Release}};
-    bool known = false;
-    for (auto& [key, kind] : kinds)
+    for (auto& [key, kind, limit] : kKinds)
       if (e.contains(key)) {
-        if (!vec(key)) return fail(key, "expected 2 numbers");
+        if (!vec(key, limit)) return fail(key, "expected 2 numbers" + Range(limit));
         ev.kind = kind;
         known = true;
       }
@@ -66,6 +93,8 @@ bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::s
     if (e.contains("axis")) {
       if (!e["axis"].is_string() || !e.contains("value") || !e["value"].is_number())
         return fail("axis", "expected an axis name and a \"value\"");
+      if (!Within(e["value"], kAxisLimit))
+        return fail("value", "expected a number" + Range(kAxisLimit));
       ev.kind = InputEvent::Kind::Axis;
       ev.name = e["axis"].get<std::string>();
       ev.value = e["value"].get<float>();

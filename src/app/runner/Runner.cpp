@@ -10,6 +10,7 @@
 #include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoader.h"
+#include "platform/ScriptRegistry.h"
 #include "player/PanelDeath.h"
 
 namespace hh {
@@ -99,6 +100,11 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
     if (engine->device().quitRequested) break;
   }
   out << Summary(*engine);
+  return 0;
+}
+
+int ListSchema(std::ostream& out) {
+  out << ScriptRegistry::Global().Schema().dump(2) << "\n";
   return 0;
 }
 

@@ -21,6 +21,8 @@ bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error);
 int RunHeadless(const RunOptions& o, std::ostream& out);
 // Loads every scene of the build list and every template; prints each problem.
 int ValidateScenes(const RunOptions& o, std::ostream& out);
+// Prints every registered engine component and script with its fields as one JSON document.
+int ListSchema(std::ostream& out);
 // The end-of-run summary lines (scene, time, hand, code, catches, player position).
 std::string Summary(Engine& engine);
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/SceneObject.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavWorld.h"
 #include "platform/physics/PhysicsComponents.h"
 
 namespace hh {
@@ -69,6 +71,28 @@ void AppendColliderTriangles(const Collider& collider, std::vector<Vec3>& out) {
         out.insert(out.end(), {t[0], t[1], t[2]});
       }
       break;
+  }
+}
+
+bool ActiveInTree(const SceneObject& obj) {
+  for (const SceneObject* o = &obj; o; o = o->parent())
+    if (!o->activeSelf()) return false;
+  return true;
+}
+
+void AppendNavInput(const SceneObject& obj, NavBuildInput& input) {
+  if (!ActiveInTree(obj)) return;
+  for (const auto& c : obj.components()) {
+    if (auto* col = dynamic_cast<const Collider*>(c.get())) {
+      if (!obj.isStatic || !col->enabled() || col->nav == NavUse::None) continue;
+      AppendColliderTriangles(
+          *col, col->nav == NavUse::Walkable ? input.walkableTriangles : input.obstacleTriangles);
+    } else if (auto* area = dynamic_cast<const NavArea*>(c.get())) {
+      NavBuildInput::Area box;
+      BoxWorldBounds(obj.worldMatrix(), area->center, area->size, box.min, box.max);
+      box.area = area->area;
+      input.areas.push_back(box);
+    }
   }
 }
 

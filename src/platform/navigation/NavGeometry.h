@@ -13,12 +13,20 @@
 namespace hh {
 
 class Collider;
+class SceneObject;
+struct NavBuildInput;
 
 // The 12 triangles of the box `center` +- `size` / 2 (local space) placed by `objectToWorld`.
 void AppendBoxTriangles(const Mat4& objectToWorld, const Vec3& center, const Vec3& size,
                         std::vector<Vec3>& out);
 // The collider's shape in world space, from its object's world matrix (scale included).
 void AppendColliderTriangles(const Collider& collider, std::vector<Vec3>& out);
+// What one object gives the navmesh build: the triangles of its enabled static colliders marked
+// walkable or obstacle, and its NavArea boxes. Inactive objects give nothing.
+void AppendNavInput(const SceneObject& obj, NavBuildInput& input);
+// Whether the object and all its parents are switched on: what activeInHierarchy() will say
+// once the object is in the world (the loader and the validator look before that).
+bool ActiveInTree(const SceneObject& obj);
 // World-space axis-aligned bounds of the local box `center` +- `size` / 2.
 void BoxWorldBounds(const Mat4& objectToWorld, const Vec3& center, const Vec3& size, Vec3& outMin,
                     Vec3& outMax);

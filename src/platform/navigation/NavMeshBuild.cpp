@@ -6,6 +6,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace hh {
@@ -70,6 +71,31 @@ void Bounds(const NavBuildInput& in, float* bmin, float* bmax) {
 
 }  // namespace
 
+std::string NavBoundsProblem(const Vec3& min, const Vec3& max, const NavBuildSettings& s) {
+  for (int k = 0; k < 3; ++k)
+    if (!std::isfinite(min[k]) || !std::isfinite(max[k]) || std::fabs(min[k]) > kNavWorldLimit ||
+        std::fabs(max[k]) > kNavWorldLimit)
+      return "walkable shapes more than " + std::to_string(static_cast<int>(kNavWorldLimit)) +
+             " m from the origin";
+  const double w = std::floor((max.x - min.x) / s.cellSize + 0.5);
+  const double d = std::floor((max.z - min.z) / s.cellSize + 0.5);
+  const double h = (max.y - min.y) / s.cellHeight;
+  char buf[160];
+  if (w < 1 || d < 1) {
+    std::snprintf(buf, sizeof buf, "walkable shapes without floor area (%.3g x %.3g m)",
+                  max.x - min.x, max.z - min.z);
+    return buf;
+  }
+  if (w * d > kNavMaxCells || h > kNavMaxHeightCells) {
+    std::snprintf(buf, sizeof buf,
+                  "walkable shapes span %.3g x %.3g x %.3g m, more than the navmesh covers "
+                  "(%.0f cells of %.2g m)",
+                  max.x - min.x, max.y - min.y, max.z - min.z, kNavMaxCells, s.cellSize);
+    return buf;
+  }
+  return "";
+}
+
 unsigned short NavExcludeFlags(unsigned excludeAreas) {
   unsigned short flags = 0;
   for (int a = 0; a <= kNavMaxArea; ++a)
@@ -99,6 +125,12 @@ NavMeshPtr BuildNavMesh(const NavBuildInput& input, const NavBuildSettings& s, s
   cfg.detailSampleDist = 6.0f * cfg.cs;
   cfg.detailSampleMaxError = 1.0f * cfg.ch;
   Bounds(input, cfg.bmin, cfg.bmax);
+  const std::string problem = NavBoundsProblem(Vec3{cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]},
+                                               Vec3{cfg.bmax[0], cfg.bmax[1], cfg.bmax[2]}, s);
+  if (!problem.empty()) {
+    if (error) *error = problem;
+    return nullptr;
+  }
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   rcContext ctx(false);

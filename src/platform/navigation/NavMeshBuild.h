@@ -29,7 +29,18 @@ struct DtNavMeshDeleter {
 };
 using NavMeshPtr = std::unique_ptr<dtNavMesh, DtNavMeshDeleter>;
 
-// Builds the navmesh; null with `error` set when the input has nothing walkable or a step fails.
+// Recast crashes on a grid without extent or with coordinates that are not finite, and takes
+// gigabytes for shapes kilometres apart: a build covers at most this many cells of its cell
+// size (2000 x 2000 cells, 400 m square at 0.2 m), at most this many cells high, and
+// coordinates within this many metres of the origin.
+constexpr double kNavMaxCells = 4.0e6;
+constexpr double kNavMaxHeightCells = 8000;
+constexpr float kNavWorldLimit = 100000.0f;
+// What is wrong with a build over the box `min`..`max` (metres), or "" when nothing is.
+std::string NavBoundsProblem(const Vec3& min, const Vec3& max, const NavBuildSettings& settings);
+
+// Builds the navmesh; null with `error` set when the input has nothing walkable or a step fails
+// (bounds that NavBoundsProblem refuses never reach Recast).
 NavMeshPtr BuildNavMesh(const NavBuildInput& input, const NavBuildSettings& settings,
                         std::string* error = nullptr);
 

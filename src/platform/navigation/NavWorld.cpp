@@ -90,21 +90,7 @@ bool NavWorld::Build(const NavBuildInput& input, const NavBuildSettings& setting
 
 bool NavWorld::BuildFromScene(const NavBuildSettings& settings) {
   NavBuildInput input;
-  for (SceneObject* obj : engine_.AllObjects()) {
-    if (!obj->activeInHierarchy()) continue;
-    for (const auto& c : obj->components()) {
-      if (auto* col = dynamic_cast<const Collider*>(c.get())) {
-        if (!obj->isStatic || !col->enabled() || col->nav == NavUse::None) continue;
-        AppendColliderTriangles(
-            *col, col->nav == NavUse::Walkable ? input.walkableTriangles : input.obstacleTriangles);
-      } else if (auto* area = dynamic_cast<const NavArea*>(c.get())) {
-        NavBuildInput::Area box;
-        BoxWorldBounds(obj->worldMatrix(), area->center, area->size, box.min, box.max);
-        box.area = area->area;
-        input.areas.push_back(box);
-      }
-    }
-  }
+  for (SceneObject* obj : engine_.AllObjects()) AppendNavInput(*obj, input);
   if (input.walkableTriangles.empty()) {
     Clear();
     return false;

@@ -93,7 +93,7 @@ void PhysicsWorld::Impl::DiffZones() {
   if (triggersStale) {
     triggers.clear();
     for (auto& owned : entries)
-      if (owned->isTrigger && owned->plain) triggers.push_back(owned.get());
+      if (owned && owned->isTrigger && owned->plain) triggers.push_back(owned.get());
     triggersStale = false;
   }
   for (ColliderEntry* e : triggers) {

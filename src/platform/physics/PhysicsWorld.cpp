@@ -60,7 +60,8 @@ PhysicsWorld::Impl::Impl(Engine& e)
 }
 
 PhysicsWorld::Impl::~Impl() {
-  for (auto& e : entries) Unbuild(*e);
+  for (auto& e : entries)
+    if (e) Unbuild(*e);
   for (auto& e : graveyard) Unbuild(*e);
 }
 
@@ -87,10 +88,12 @@ ColliderEntry* PhysicsWorld::Impl::AddEntry(Collider& c, CharacterMover* mover) 
     e->slot = freeSlots.back();
     freeSlots.pop_back();
   }
+  e->index = entries.size();
   entries.push_back(std::move(owned));
   CountEntryOf(e->object, +1);
   c.physicsHandle = e;
   Build(*e);
+  e->unsettled = unsettled.size();
   unsettled.push_back(e);
   return e;
 }
@@ -104,34 +107,92 @@ void PhysicsWorld::Impl::RemoveEntry(ColliderEntry& e) {
   WakeBodiesNear(*e.co);
   Unbuild(e);
   e.alive = false;
-  unsettled.erase(std::remove(unsettled.begin(), unsettled.end(), &e), unsettled.end());
+  if (e.unsettled < unsettled.size() && unsettled[e.unsettled] == &e)
+    unsettled[e.unsettled] = nullptr;
   e.collider->physicsHandle = nullptr;
   CountEntryOf(e.object, -1);
   slotStamps[e.slot] = 0;
   freeSlots.push_back(e.slot);
-  auto it =
-      std::find_if(entries.begin(), entries.end(), [&](const auto& p) { return p.get() == &e; });
-  graveyard.push_back(std::move(*it));
-  entries.erase(it);
+  graveyard.push_back(std::move(entries[e.index]));
+  ++entryHoles;
+  if (entryHoles > 64 && entryHoles > entries.size() / 2) CompactEntries();
   triggersStale = true;
   ExitAll(e);
   FreeGraveyard();
 }
 
-void PhysicsWorld::Impl::CountEntryOf(const SceneObject* obj, int delta) {
-  auto& v = objectsWithEntries;
-  auto it = std::lower_bound(v.begin(), v.end(), obj,
-                             [](const auto& p, const SceneObject* o) { return p.first < o; });
-  if (it == v.end() || it->first != obj) it = v.insert(it, {obj, 0});
-  it->second += delta;
-  if (it->second <= 0) v.erase(it);
+void PhysicsWorld::Impl::CompactEntries() {
+  size_t kept = 0;
+  for (auto& e : entries)
+    if (e) {
+      e->index = kept;
+      entries[kept++] = std::move(e);
+    }
+  entries.resize(kept);
+  entryHoles = 0;
 }
 
-bool PhysicsWorld::Impl::HasEntries(const SceneObject* obj) const {
-  const auto& v = objectsWithEntries;
+namespace {
+
+auto FindObject(std::vector<std::pair<const SceneObject*, int>>& v, const SceneObject* obj) {
   auto it = std::lower_bound(v.begin(), v.end(), obj,
                              [](const auto& p, const SceneObject* o) { return p.first < o; });
-  return it != v.end() && it->first == obj;
+  return it != v.end() && it->first == obj ? it : v.end();
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::SortObjectsWithEntries() {
+  auto& v = objectsWithEntries;
+  if (!newObjects.empty()) {
+    std::sort(newObjects.begin(), newObjects.end());
+    const size_t old = v.size();
+    for (size_t i = 0; i < newObjects.size();) {
+      size_t j = i;
+      while (j < newObjects.size() && newObjects[j] == newObjects[i]) ++j;
+      v.push_back({newObjects[i], static_cast<int>(j - i)});
+      i = j;
+    }
+    newObjects.clear();
+    std::inplace_merge(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(old), v.end());
+    // An object counted again after reaching 0 appears twice: add the counts up.
+    size_t out = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (out > 0 && v[out - 1].first == v[i].first)
+        v[out - 1].second += v[i].second;
+      else
+        v[out++] = v[i];
+    }
+    v.resize(out);
+  }
+  std::erase_if(v, [](const auto& p) { return p.second <= 0; });
+  emptyObjects = 0;
+}
+
+void PhysicsWorld::Impl::CountEntryOf(const SceneObject* obj, int delta) {
+  auto& v = objectsWithEntries;
+  if (delta > 0) {
+    auto it = FindObject(v, obj);
+    if (it != v.end()) {
+      if (it->second <= 0) --emptyObjects;
+      it->second += delta;
+    } else {
+      newObjects.insert(newObjects.end(), static_cast<size_t>(delta), obj);
+    }
+    return;
+  }
+  if (!newObjects.empty()) SortObjectsWithEntries();
+  auto it = FindObject(v, obj);
+  if (it == v.end()) return;
+  it->second += delta;
+  if (it->second <= 0 && ++emptyObjects > 64 && emptyObjects > v.size() / 2)
+    SortObjectsWithEntries();
+}
+
+bool PhysicsWorld::Impl::HasEntries(const SceneObject* obj) {
+  if (!newObjects.empty()) SortObjectsWithEntries();
+  auto it = FindObject(objectsWithEntries, obj);
+  return it != objectsWithEntries.end() && it->second > 0;
 }
 
 void PhysicsWorld::Impl::FreeGraveyard() {
@@ -146,7 +207,7 @@ BodyEntry* PhysicsWorld::Impl::BodyOf(const SceneObject* obj) const {
 
 ColliderEntry* PhysicsWorld::Impl::FirstColliderOf(const SceneObject* obj) const {
   for (auto& e : entries)
-    if (e->object == obj && !e->mover) return e.get();
+    if (e && e->object == obj && !e->mover) return e.get();
   return nullptr;
 }
 
@@ -383,6 +444,7 @@ void PhysicsWorld::SetGravity(const Vec3& g) {
 void PhysicsWorld::Step(float dt) {
   Impl& w = *impl_;
   w.unsettled.clear();
+  if (w.entryHoles > 0) w.CompactEntries();
   // Entries may be added or removed by the refresh: walk a snapshot.
   std::vector<ColliderEntry*>& snapshot = w.stepSnapshot;
   snapshot.clear();
@@ -505,7 +567,7 @@ void PhysicsWorld::SyncObject(SceneObject& obj) {
 }
 
 size_t PhysicsWorld::colliderCount() const {
-  return impl_->entries.size();
+  return impl_->entries.size() - impl_->entryHoles;
 }
 
 const PhysicsQueryCounts& PhysicsWorld::queryCounts() const {

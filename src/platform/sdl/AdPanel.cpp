@@ -143,6 +143,15 @@ bool AdPanelInput::HandleEvent(const SDL_Event& e, Engine& engine) {
     case SDL_FINGERMOTION:
     case SDL_MOUSEWHEEL:
       return engine.ads().covering() || pressInAd_;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+      if (!engine.ads().covering()) return false;
+      // Escape, and the phone's back key, close the ad as its close button does.
+      if (e.type == SDL_KEYUP &&
+          (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        engine.ads().sim().CloseShown();
+      return true;
     default:
       return false;
   }

@@ -4,8 +4,9 @@
 // AdsLayout places them, so they never cover the stick, the buttons or the icons.
 //
 // The client hands every SDL event to HandleEvent first: while a full-screen ad is up it takes
-// every pointer event (the game under it hears none), and a press on a banner is the banner's
-// click. DrawAdPanel draws after the canvases and the script overlays.
+// every pointer and key event (the game under it hears none; Escape or the back key closes
+// it), and a press on a banner is the banner's click. DrawAdPanel draws after the canvases and the
+// script overlays.
 #pragma once
 
 #include <SDL2/SDL.h>

@@ -85,6 +85,7 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   // A player closes a shown ad with its close button; scripted runs have no player.
   engine.ads().sim().autoClose = scripted;
   gl::AdPanelInput adInput;
+  bool adWasUp = false;
   // Scripted runs have no vsync to pace them: without a finish the driver queues frame after
   // frame and its memory grows.
   window->finishForTiming = scripted;
@@ -115,13 +116,15 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     // While paused, wait for events instead of spinning.
     bool haveEvent = paused ? SDL_WaitEventTimeout(&e, 100) != 0 : SDL_PollEvent(&e) != 0;
     while (haveEvent) {
-      window->HandleEvent(e);
-      if (e.type == SDL_QUIT) running = false;
       int ww, wh, pw, ph;
       window->WindowSize(ww, wh);
       window->PixelSize(pw, ph);
       adInput.SetScreen(ww, wh, pw, ph);
-      if (!adInput.HandleEvent(e, engine)) input.Handle(e, engine.input());
+      // A shown ad takes the pointer and the keys; the game under it hears none of them.
+      const bool toAd = adInput.HandleEvent(e, engine);
+      if (!toAd) window->HandleEvent(e);
+      if (e.type == SDL_QUIT) running = false;
+      if (!toAd) input.Handle(e, engine.input());
       Focus f = scripted ? Focus::None : FocusChange(e);
       if (f == Focus::Lost && !paused) {
         paused = true;
@@ -146,6 +149,9 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     if (engine.Update(dt)) window->Render(engine);
     engine.EndFrame();
     double frameMs = Ms(Clock::now() - simStart);
+    // An ad that comes up while a finger holds the stick would swallow its release.
+    if (engine.ads().covering() && !adWasUp) input.ReleaseAll(engine.input());
+    adWasUp = engine.ads().covering();
     ++frame;
 
     if (screenshot && frame == frameLimit) {

@@ -66,7 +66,9 @@ struct alignas(64) ColliderEntry {
   bool useGravity = true;
   ObjectRef ref;
 
-  uint32_t slot = 0;  // its place in PhysicsWorld::Impl::slotStamps
+  uint32_t slot = 0;     // its place in PhysicsWorld::Impl::slotStamps
+  size_t index = 0;      // its place in PhysicsWorld::Impl::entries
+  size_t unsettled = 0;  // its place in PhysicsWorld::Impl::unsettled, while it is there
   // A zone's contact tests of the last step, in the order of its overlaps (reused while
   // neither side has moved).
   std::vector<CheckedPair> zoneChecks;
@@ -123,12 +125,16 @@ struct PhysicsWorld::Impl {
   Vec3 gravity{0, -9.81f, 0};
   PhysicsQueryCounts counts;
 
-  std::vector<std::unique_ptr<ColliderEntry>> entries;    // in seq order
+  // In seq order. A removed entry leaves a hole (null) that CompactEntries() closes, so that
+  // removing each of n colliders does not move the other n: loads and unloads stay linear.
+  std::vector<std::unique_ptr<ColliderEntry>> entries;
+  size_t entryHoles = 0;
+  void CompactEntries();
   std::vector<std::unique_ptr<ColliderEntry>> graveyard;  // removed, freed after delivery
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   uint64_t nextSeq = 0;
   // Added since the last step: their settings may still be filled in after Add<Collider>(), so
-  // casts and moves refresh them first.
+  // casts and moves refresh them first. A removed entry leaves null here.
   std::vector<ColliderEntry*> unsettled;
   std::vector<ColliderEntry*> stepSnapshot;  // Step()'s walk, kept to reuse its memory
   // Every entry's stamp, by slot, in one small array: zones check that the colliders they
@@ -142,10 +148,15 @@ struct PhysicsWorld::Impl {
     slotStamps[e.slot] = e.stamp;
   }
   // Objects that have entries, sorted, with how many: RefreshTree() looks at the components
-  // of those only (the player's rig has many objects and one collider below the body).
+  // of those only (the player's rig has many objects and one collider below the body). New
+  // objects wait in `newObjects` and counts that reach 0 stay until the next sort, so a load
+  // or an unload of n colliders sorts once instead of moving the list n times.
   std::vector<std::pair<const SceneObject*, int>> objectsWithEntries;
+  std::vector<const SceneObject*> newObjects;
+  size_t emptyObjects = 0;
   void CountEntryOf(const SceneObject* obj, int delta);
-  bool HasEntries(const SceneObject* obj) const;
+  bool HasEntries(const SceneObject* obj);
+  void SortObjectsWithEntries();
   // The zones among the entries, in seq order; gathered again after an entry is built or goes.
   std::vector<ColliderEntry*> triggers;
   bool triggersStale = true;
@@ -180,7 +191,8 @@ struct PhysicsWorld::Impl {
     if (unsettled.empty()) return;
     std::vector<ColliderEntry*> fresh;
     fresh.swap(unsettled);
-    for (auto* e : fresh) Refresh(*e);
+    for (auto* e : fresh)
+      if (e) Refresh(*e);
   }
   btTransform ColliderTransform(const ColliderEntry& e) const;
   BodyEntry* BodyOf(const SceneObject* obj) const;
