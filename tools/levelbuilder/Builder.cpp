@@ -180,9 +180,19 @@ json Scene::ToJson() const {
 
 std::vector<Scene> AllScenes() {
   return {
-      BuildPlayground(), BuildGameplay(),       BuildBadEnd(),      BuildSplash(),
-      BuildPolicy(),     BuildMainMenu("main"), BuildMainMenu("1"), BuildPregame(),
-      BuildChapters(),   BuildFinal(),          BuildFinal2(),      BuildInfoCharacter(),
+      BuildPlayground(),
+      BuildGameplay(),
+      BuildGame(),
+      BuildBadEnd(),
+      BuildSplash(),
+      BuildPolicy(),
+      BuildMainMenu("main"),
+      BuildMainMenu("1"),
+      BuildPregame(),
+      BuildChapters(),
+      BuildFinal(),
+      BuildFinal2(),
+      BuildInfoCharacter(),
   };
 }
 
