@@ -184,6 +184,7 @@ std::vector<Scene> AllScenes() {
       BuildGameplay(),
       BuildGame(),
       BuildBadEnd(),
+      BuildGame2(),
       BuildSplash(),
       BuildPolicy(),
       BuildMainMenu("main"),

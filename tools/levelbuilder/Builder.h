@@ -123,6 +123,7 @@ Scene BuildGame();
 Scene BuildBenchHouse();
 Scene BuildRenderHouse();
 Scene BuildBadEnd();
+Scene BuildGame2();
 // The screens (scenes/Menus.cpp, scenes/Endings.cpp, scenes/InfoCharacter.cpp); "main" and "1"
 // are the same menu.
 Scene BuildSplash();
