@@ -146,6 +146,7 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     // The client owns the frame: the engine's update, the drawing, then the end of the frame
     // (deferred destruction and a requested scene load, so what was drawn still existed).
     auto simStart = Clock::now();
+    if (o.beforeUpdate) o.beforeUpdate(frame);
     if (engine.Update(dt)) window->Render(engine);
     engine.EndFrame();
     double frameMs = Ms(Clock::now() - simStart);
