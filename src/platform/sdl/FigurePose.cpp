@@ -12,30 +12,66 @@ namespace {
 // pieces only some of them wear. Everything is in fractions of the figure's height.
 struct Look {
   Color skin, shirt, legs, hair, shoes, accent;
-  float width;       // shoulder width
-  bool dress;        // a long skirt and an apron instead of trousers
-  bool hairBun;      // grey hair drawn back into a bun
-  bool bald;         // a bald crown with a fringe round the back, a moustache
-  bool weapon;       // carries a club in the right hand
-  float browTilt;    // degrees; positive lowers the inner ends (a frown)
+  float width;     // shoulder width
+  bool dress;      // a long skirt and an apron instead of trousers
+  bool hairBun;    // grey hair drawn back into a bun
+  bool bald;       // a bald crown with a fringe round the back, a moustache
+  bool weapon;     // carries a club in the right hand
+  float browTilt;  // degrees; positive lowers the inner ends (a frown)
 };
 
 Look LookFor(const std::string& figure, const Color& tint) {
   if (figure == "grandpa")
-    return {{0.78f, 0.60f, 0.48f, 1}, {0.30f, 0.33f, 0.22f, 1}, {0.26f, 0.20f, 0.14f, 1},
-            {0.70f, 0.68f, 0.64f, 1}, {0.12f, 0.10f, 0.08f, 1}, {0.45f, 0.12f, 0.10f, 1},
-            0.36f, false, false, true, true, 22};
+    return {{0.78f, 0.60f, 0.48f, 1},
+            {0.30f, 0.33f, 0.22f, 1},
+            {0.26f, 0.20f, 0.14f, 1},
+            {0.70f, 0.68f, 0.64f, 1},
+            {0.12f, 0.10f, 0.08f, 1},
+            {0.45f, 0.12f, 0.10f, 1},
+            0.36f,
+            false,
+            false,
+            true,
+            true,
+            22};
   if (figure == "granny")
-    return {{0.86f, 0.72f, 0.64f, 1}, {0.36f, 0.17f, 0.30f, 1}, {0.28f, 0.13f, 0.25f, 1},
-            {0.80f, 0.80f, 0.82f, 1}, {0.10f, 0.08f, 0.08f, 1}, {0.78f, 0.76f, 0.66f, 1},
-            0.29f, true, true, false, false, 14};
+    return {{0.86f, 0.72f, 0.64f, 1},
+            {0.36f, 0.17f, 0.30f, 1},
+            {0.28f, 0.13f, 0.25f, 1},
+            {0.80f, 0.80f, 0.82f, 1},
+            {0.10f, 0.08f, 0.08f, 1},
+            {0.78f, 0.76f, 0.66f, 1},
+            0.29f,
+            true,
+            true,
+            false,
+            false,
+            14};
   if (figure == "player")
-    return {{0.85f, 0.68f, 0.55f, 1}, {0.25f, 0.35f, 0.55f, 1}, {0.18f, 0.22f, 0.35f, 1},
-            {0.25f, 0.18f, 0.12f, 1}, {0.15f, 0.12f, 0.10f, 1}, {0.25f, 0.35f, 0.55f, 1},
-            0.31f, false, false, false, false, 0};
-  return {{0.82f, 0.66f, 0.54f, 1}, tint, tint * Color(0.6f, 0.6f, 0.6f, 1),
-          {0.3f, 0.25f, 0.2f, 1}, {0.15f, 0.12f, 0.10f, 1}, tint,
-          0.30f, false, false, false, false, 0};
+    return {{0.85f, 0.68f, 0.55f, 1},
+            {0.25f, 0.35f, 0.55f, 1},
+            {0.18f, 0.22f, 0.35f, 1},
+            {0.25f, 0.18f, 0.12f, 1},
+            {0.15f, 0.12f, 0.10f, 1},
+            {0.25f, 0.35f, 0.55f, 1},
+            0.31f,
+            false,
+            false,
+            false,
+            false,
+            0};
+  return {{0.82f, 0.66f, 0.54f, 1},
+          tint,
+          tint * Color(0.6f, 0.6f, 0.6f, 1),
+          {0.3f, 0.25f, 0.2f, 1},
+          {0.15f, 0.12f, 0.10f, 1},
+          tint,
+          0.30f,
+          false,
+          false,
+          false,
+          false,
+          0};
 }
 
 Mat4 Translate(const Vec3& t) {
@@ -178,15 +214,15 @@ void AddFace(PartList& out, const Mat4& head, const Look& look, const PersonPose
   for (float side : {-1.0f, 1.0f}) {
     // A white with a dark pupil: reads as an eye without glowing.
     if (p.browDrop <= 0) {
-      out.Add(MeshShape::Box, head * Translate({side * 0.032f, 0.012f, 0.068f}) *
-                                  Scale({0.026f, 0.016f, 0.012f}),
+      out.Add(MeshShape::Box,
+              head * Translate({side * 0.032f, 0.012f, 0.068f}) * Scale({0.026f, 0.016f, 0.012f}),
               white, true);
-      out.Add(MeshShape::Box, head * Translate({side * 0.030f, 0.011f, 0.074f}) *
-                                  Scale({0.012f, 0.014f, 0.006f}),
+      out.Add(MeshShape::Box,
+              head * Translate({side * 0.030f, 0.011f, 0.074f}) * Scale({0.012f, 0.014f, 0.006f}),
               pupil);
     } else {
-      out.Add(MeshShape::Box, head * Translate({side * 0.032f, 0.010f, 0.070f}) *
-                                  Scale({0.028f, 0.005f, 0.008f}),
+      out.Add(MeshShape::Box,
+              head * Translate({side * 0.032f, 0.010f, 0.070f}) * Scale({0.028f, 0.005f, 0.008f}),
               pupil);
     }
     // Brows: heavy and grey, tilted into a frown.
@@ -195,13 +231,14 @@ void AddFace(PartList& out, const Mat4& head, const Look& look, const PersonPose
                 RotZ(side * look.browTilt) * Scale({0.036f, 0.010f, 0.014f}),
             look.hair);
     // Ears: flat slabs on the sides.
-    out.Add(MeshShape::Box, head * Translate({side * 0.078f, 0.0f, 0.0f}) * RotY(side * 15) *
-                                Scale({0.014f, 0.040f, 0.028f}),
+    out.Add(MeshShape::Box,
+            head * Translate({side * 0.078f, 0.0f, 0.0f}) * RotY(side * 15) *
+                Scale({0.014f, 0.040f, 0.028f}),
             shade);
   }
   // A nose sloping out of the face.
-  out.Add(MeshShape::Box, head * Translate({0, -0.006f, 0.080f}) * RotX(-18) *
-                              Scale({0.020f, 0.036f, 0.024f}),
+  out.Add(MeshShape::Box,
+          head * Translate({0, -0.006f, 0.080f}) * RotX(-18) * Scale({0.020f, 0.036f, 0.024f}),
           shade);
   // The mouth: a thin dark line, or a gap when shouting or winded.
   out.Add(MeshShape::Box,
@@ -209,9 +246,8 @@ void AddFace(PartList& out, const Mat4& head, const Look& look, const PersonPose
               Scale({0.034f, p.mouthOpen ? 0.014f : 0.006f, 0.012f}),
           p.mouthOpen ? pupil : lips);
   if (look.bald)  // a thick grey moustache
-    out.Add(MeshShape::Box, head * Translate({0, -0.028f, 0.074f}) *
-                                Scale({0.050f, 0.012f, 0.012f}),
-            look.hair);
+    out.Add(MeshShape::Box,
+            head * Translate({0, -0.028f, 0.074f}) * Scale({0.050f, 0.012f, 0.012f}), look.hair);
 }
 
 void AddHair(PartList& out, const Mat4& head, const Look& look) {
@@ -225,8 +261,8 @@ void AddHair(PartList& out, const Mat4& head, const Look& look) {
               look.hair);
     return;
   }
-  // A cap of hair over the crown and the back of the head.
-  out.Add(MeshShape::Sphere, head * Translate({0, 0.024f, -0.012f}) * Scale({0.166f, 0.15f, 0.17f}),
+  // A cap of hair over the crown and the back of the head, down over the tops of the ears.
+  out.Add(MeshShape::Sphere, head * Translate({0, 0.018f, -0.014f}) * Scale({0.172f, 0.16f, 0.17f}),
           look.hair);
   if (look.hairBun)
     out.Add(MeshShape::Sphere, head * Translate({0, 0.05f, -0.082f}) * Scale(Vec3{0.075f}),
@@ -246,10 +282,10 @@ std::vector<FigurePart> Person(const Look& look, FigurePose pose, float t) {
     Mat4 hip = Joint(root, {side * 0.07f, hipY, 0}, i == 0 ? p.thighL : p.thighR);
     Mat4 knee = Joint(hip, {0, -thigh, 0}, i == 0 ? p.kneeL : p.kneeR);
     if (!look.dress) out.Add(MeshShape::Box, Bone(hip, thigh + 0.02f, 0.11f, 0.12f), look.legs);
-    out.Add(MeshShape::Box, Bone(knee, shin, look.dress ? 0.07f : 0.10f, look.dress ? 0.07f : 0.11f),
-            look.dress ? look.skin * Color(0.7f, 0.65f, 0.65f, 1) : look.legs);
     out.Add(MeshShape::Box,
-            knee * Translate({0, -shin, 0.03f}) * Scale({0.10f, 0.04f, 0.17f}),
+            Bone(knee, shin, look.dress ? 0.07f : 0.10f, look.dress ? 0.07f : 0.11f),
+            look.dress ? look.skin * Color(0.7f, 0.65f, 0.65f, 1) : look.legs);
+    out.Add(MeshShape::Box, knee * Translate({0, -shin, 0.03f}) * Scale({0.10f, 0.04f, 0.17f}),
             look.shoes);
   }
   // The upper body leans about the hip.
@@ -281,8 +317,8 @@ std::vector<FigurePart> Person(const Look& look, FigurePose pose, float t) {
               look.accent);
   } else if (look.dress) {
     // A white collar.
-    out.Add(MeshShape::Box, upper * Translate({0, shoulderY + 0.02f, 0.02f}) *
-                                Scale({0.14f, 0.03f, 0.14f}),
+    out.Add(MeshShape::Box,
+            upper * Translate({0, shoulderY + 0.02f, 0.02f}) * Scale({0.14f, 0.03f, 0.14f}),
             look.accent);
   }
   // Arms: upper arm, elbow, forearm and a hand; the right hand may hold the club.
@@ -335,12 +371,13 @@ DogPose PoseOfDog(FigurePose pose, float t) {
   switch (pose) {
     case FigurePose::Walk: {
       // Diagonal pairs swing together.
-      float s = 28 * std::sin(t * 9.0f);
+      // Started mid-stride, so even the first frame of a walk shows it.
+      float s = 28 * std::sin(t * 9.0f + 1.2f);
       d.legFL = d.legBR = s;
       d.legFR = d.legBL = -s;
       d.kneeF = 10;
       d.kneeB = -10;
-      d.tailWag = 30 * std::sin(t * 9.0f);
+      d.tailWag = 30 * std::sin(t * 9.0f + 1.2f);
       break;
     }
     case FigurePose::Run: {
@@ -436,20 +473,20 @@ std::vector<FigurePart> Dog(FigurePose pose, float t) {
   // Pointed ears that lie back when running or snarling.
   for (float side : {-1.0f, 1.0f}) {
     out.Add(MeshShape::Box,
-            head * Translate({side * 0.06f, 0.08f, -0.03f}) * RotX(-d.earBack) *
-                RotZ(side * -12) * Translate({0, 0.03f, 0}) * Scale({0.045f, 0.08f, 0.025f}),
+            head * Translate({side * 0.06f, 0.08f, -0.03f}) * RotX(-d.earBack) * RotZ(side * -12) *
+                Translate({0, 0.03f, 0}) * Scale({0.045f, 0.08f, 0.025f}),
             dark);
     // Eyes, and a dark brow ridge over each.
     if (d.eyesShut) {
-      out.Add(MeshShape::Box, head * Translate({side * 0.045f, 0.025f, 0.081f}) *
-                                  Scale({0.03f, 0.006f, 0.006f}),
+      out.Add(MeshShape::Box,
+              head * Translate({side * 0.045f, 0.025f, 0.081f}) * Scale({0.03f, 0.006f, 0.006f}),
               black);
     } else {
-      out.Add(MeshShape::Box, head * Translate({side * 0.045f, 0.025f, 0.081f}) *
-                                  Scale({0.024f, 0.022f, 0.006f}),
+      out.Add(MeshShape::Box,
+              head * Translate({side * 0.045f, 0.025f, 0.081f}) * Scale({0.024f, 0.022f, 0.006f}),
               {0.95f, 0.75f, 0.30f, 1}, true);
-      out.Add(MeshShape::Box, head * Translate({side * 0.045f, 0.024f, 0.085f}) *
-                                  Scale({0.011f, 0.016f, 0.004f}),
+      out.Add(MeshShape::Box,
+              head * Translate({side * 0.045f, 0.024f, 0.085f}) * Scale({0.011f, 0.016f, 0.004f}),
               black);
     }
     out.Add(MeshShape::Box,
