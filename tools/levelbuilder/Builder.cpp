@@ -178,6 +178,8 @@ json Scene::ToJson() const {
   return json{{"scene", name_}, {"objects", objs}};
 }
 
+// One scene a line, so adding a scene is a one-line change.
+// clang-format off
 std::vector<Scene> AllScenes() {
   return {
       BuildPlayground(),
@@ -196,6 +198,7 @@ std::vector<Scene> AllScenes() {
       BuildInfoCharacter(),
   };
 }
+// clang-format on
 
 std::vector<Scene> BenchScenes() {
   return {
