@@ -3,8 +3,10 @@
 #include <iostream>
 #include <set>
 
+#include "app/runner/InputRecorder.h"
 #include "app/runner/InputScript.h"
 #include "app/runner/Runner.h"
+#include "app/runner/StateDump.h"
 #include "core/TextTable.h"
 #include "core/VariblesGlobal.h"
 #include "platform/Engine.h"
@@ -22,8 +24,8 @@ int RunClientFromOptions(const RunOptions& o) {
     engine->SetAudioBackend(
         std::make_unique<AudioMixer>(*engine, engine->config().assetsDir + "/sounds"));
   std::string error;
-  InputScript input;
-  if (!o.inputFile.empty() && !input.Load(o.inputFile, error)) {
+  InputScript script;
+  if (!o.inputFile.empty() && !script.Load(o.inputFile, error)) {
     std::cerr << "error: " << error << "\n";
     return 2;
   }
@@ -57,10 +59,30 @@ int RunClientFromOptions(const RunOptions& o) {
     return std::vector<char32_t>(used.begin(), used.end());
   };
   c.glyphs = c.languageGlyphs(c.currentLanguage());
-  if (!o.inputFile.empty()) c.beforeFrame = [&](double now) { input.Feed(*engine, now); };
+  if (o.framesGiven) c.frames = o.frames;
+  // A run that is recorded, replayed or dumped steps at the fixed frame time, so the same input
+  // at the same frames gives the same run headless.
+  InputRecorder recorder;
+  const bool recording = !o.recordFile.empty();
+  if (recording || !o.inputFile.empty() || !o.dumpFile.empty()) c.fixedDt = o.dt;
+  if (recording || !o.inputFile.empty())
+    c.beforeUpdate = [&](long frame) {
+      const double now = frame * static_cast<double>(o.dt);
+      if (!recording) return script.Feed(*engine, now);
+      script.Feed(*engine, now, [&](const InputEvent& e) { recorder.Note(e, now); });
+      recorder.CaptureFrame(*engine, now);
+    };
   const int rc = RunClient(*engine, c);
   if (!engine->lastLoadError.empty()) {
     std::cerr << "error: " << engine->lastLoadError << "\n";
+    return 1;
+  }
+  if (recording && !recorder.Write(o.recordFile, o.dt, error)) {
+    std::cerr << "error: " << error << "\n";
+    return 1;
+  }
+  if (!o.dumpFile.empty() && !WriteStateDump(*engine, o.dumpFile, error)) {
+    std::cerr << "error: " << error << "\n";
     return 1;
   }
   return rc;

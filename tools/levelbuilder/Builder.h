@@ -119,6 +119,7 @@ inline const RGB kRug{0.4, 0.14, 0.1};
 // written to assets/scenes) or BenchScenes() (the benchmarks' houses, written to bench/scenes).
 Scene BuildPlayground();
 Scene BuildGameplay();
+Scene BuildGame();
 Scene BuildBenchHouse();
 Scene BuildRenderHouse();
 Scene BuildBadEnd();

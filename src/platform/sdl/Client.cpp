@@ -105,7 +105,6 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   size_t urlsHandled = engine.device().openedUrls.size();
   std::vector<double> simMs, drawMs, totalMs;
   bool running = true, paused = false;
-  double runSeconds = 0;
   auto last = Clock::now();
   int exitCode = 0;
 
@@ -143,11 +142,10 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     auto now = Clock::now();
     float dt = fixedDt > 0 ? fixedDt : static_cast<float>(Ms(now - last) / 1000.0);
     last = now;
-    if (o.beforeFrame) o.beforeFrame(runSeconds);
-    runSeconds += dt;
     // The client owns the frame: the engine's update, the drawing, then the end of the frame
     // (deferred destruction and a requested scene load, so what was drawn still existed).
     auto simStart = Clock::now();
+    if (o.beforeUpdate) o.beforeUpdate(frame);
     if (engine.Update(dt)) window->Render(engine);
     engine.EndFrame();
     double frameMs = Ms(Clock::now() - simStart);
