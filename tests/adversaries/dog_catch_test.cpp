@@ -86,15 +86,10 @@ TEST(DogCatch, TheDarkDoorsLockChoosesBetweenRestartAndRespawn) {
     pw.PlacePlayer(caughtAt);
     ASSERT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kAfterStrike; }, 2), 0);
     ASSERT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kSearch; }, 5), 0);
-    const bool restartAsked = std::any_of(
-        pw.world().log.begin(), pw.world().log.end(),
-        [](const std::string& line) { return line.find("game2") != std::string::npos; });
-    EXPECT_EQ(restartAsked, c.locked) << "the load of \"game2\" is asked for";
-    EXPECT_EQ(pw.FindAny("PanelLoad") != nullptr, c.locked);
-    EXPECT_EQ(pw.engine().activeSceneName(), "pursuer_dog");
-    if (c.locked) {
-      EXPECT_LT(Distance(pw.player().position(), caughtAt), 0.01f) << "not carried to the spawn";
-    } else {
+    // The chapter's own scene exists, so a restart really loads it (and the old objects go).
+    EXPECT_EQ(pw.engine().activeSceneName(), c.locked ? "game2" : "pursuer_dog");
+    if (!c.locked) {
+      EXPECT_EQ(pw.FindAny("PanelLoad"), nullptr);
       EXPECT_LT(Distance(pw.player().position(), kSpawn), 1e-4f);
       EXPECT_LT(Flat(pw.body().position(), home), 0.05f);
     }
