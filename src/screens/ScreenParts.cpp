@@ -19,14 +19,6 @@ std::string LabelText(const GameScript& script, const std::string& name) {
   return ui ? ui->text : std::string();
 }
 
-SceneObject* AddToCanvas(Engine& engine, const std::string& path, const std::string& name) {
-  SceneObject* obj = engine.Instantiate(path);
-  if (!obj) return nullptr;
-  obj->SetName(name);
-  obj->SetParent(engine.Find("Canvas"), false);
-  return obj;
-}
-
 bool Show(SceneObject* obj, bool shown) {
   if (!obj) return false;
   obj->SetActive(shown);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/CanvasPanel.h"
 #include "platform/GameScript.h"
 
 namespace hh {
@@ -15,9 +16,6 @@ class Engine;
 bool SetLabel(const GameScript& script, const std::string& name, const std::string& text);
 // The text of that label, or "" when it is missing.
 std::string LabelText(const GameScript& script, const std::string& name);
-// A copy of a UI template named `name` under "Canvas", not keeping its world placement.
-// Null when the template is missing.
-SceneObject* AddToCanvas(Engine& engine, const std::string& path, const std::string& name);
 // Shows or hides an object if it is set; false when it is not.
 bool Show(SceneObject* obj, bool shown);
 
