@@ -180,9 +180,9 @@ json Scene::ToJson() const {
 
 std::vector<Scene> AllScenes() {
   return {
-      BuildPlayground(),
-      BuildGameplay(),
-      BuildBadEnd(),
+      BuildPlayground(), BuildGameplay(),       BuildBadEnd(),      BuildSplash(),
+      BuildPolicy(),     BuildMainMenu("main"), BuildMainMenu("1"), BuildPregame(),
+      BuildChapters(),   BuildFinal(),          BuildFinal2(),      BuildInfoCharacter(),
   };
 }
 

@@ -122,6 +122,16 @@ Scene BuildGameplay();
 Scene BuildBenchHouse();
 Scene BuildRenderHouse();
 Scene BuildBadEnd();
+// The screens (scenes/Menus.cpp, scenes/Endings.cpp, scenes/InfoCharacter.cpp); "main" and "1"
+// are the same menu.
+Scene BuildSplash();
+Scene BuildPolicy();
+Scene BuildMainMenu(const std::string& name);
+Scene BuildPregame();
+Scene BuildChapters();
+Scene BuildFinal();
+Scene BuildFinal2();
+Scene BuildInfoCharacter();
 std::vector<Scene> AllScenes();
 std::vector<Scene> BenchScenes();
 

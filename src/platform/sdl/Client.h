@@ -29,10 +29,11 @@ struct ClientOptions {
   float worldScale = 0;
   // Characters to bake into the fonts from the start (the text table's characters).
   std::vector<char32_t> glyphs;
-  // Called each frame after the window's events entered the engine's input and before the
-  // engine's update, with the frame's number: a recorder reads the input there, an input file
-  // adds its events.
-  std::function<void(long frame)> beforeUpdate;
+  // The text table's language now, and the characters of a language: the fonts follow it.
+  std::function<std::string()> currentLanguage;
+  std::function<std::vector<char32_t>(const std::string&)> languageGlyphs;
+  // Called before each frame with the seconds run so far (a scripted input, --input).
+  std::function<void(double)> beforeFrame;
 };
 
 // Runs the client until the game quits or the window closes. Returns the process exit code:
