@@ -180,9 +180,20 @@ json Scene::ToJson() const {
 
 std::vector<Scene> AllScenes() {
   return {
-      BuildPlayground(), BuildGameplay(),       BuildBadEnd(),      BuildSplash(),
-      BuildPolicy(),     BuildMainMenu("main"), BuildMainMenu("1"), BuildPregame(),
-      BuildChapters(),   BuildFinal(),          BuildFinal2(),      BuildInfoCharacter(),
+      BuildPlayground(),
+      BuildGameplay(),
+      BuildGame(),
+      BuildBadEnd(),
+      BuildGame2(),
+      BuildSplash(),
+      BuildPolicy(),
+      BuildMainMenu("main"),
+      BuildMainMenu("1"),
+      BuildPregame(),
+      BuildChapters(),
+      BuildFinal(),
+      BuildFinal2(),
+      BuildInfoCharacter(),
   };
 }
 
