@@ -131,17 +131,13 @@ TEST_P(Game2Finish, TheFarBankRecordsTheBridgeEscapeAndTheUnlockedChapter) {
   V::Level = c.levelBefore;
   V::Achievement2 = 0;
   V::game2_Final = 0;
-  // The ending replaces this scene (its loading panel too) at the end of the entering frame.
-  std::string loaded;
-  w.engine().onSceneLoaded = [&](const std::string& name) { loaded = name; };
   Enter("GrandPA");
   EXPECT_EQ(V::Achievement2, 0) << "a pursuer finishes nothing";
-  w.engine().FindAny("FPSController")->SetPosition({0, 1, 0});
-  for (int i = 0; i < 3 && loaded.empty(); ++i) w.Step(1);
+  Enter("FPSController");
   EXPECT_EQ(V::Achievement2, 1);
   EXPECT_EQ(V::Level, c.levelAfter);
   EXPECT_EQ(V::game2_Final, 1) << "the ending plays the walk over the bridge";
-  EXPECT_EQ(loaded, "final2") << "the ending loads";
+  EXPECT_EQ(w->activeSceneName(), "final2") << "the bridge ending";
   EXPECT_TRUE(w->store().Exists(SaveLoadG::kRootName)) << "the progress is saved";
 }
 
