@@ -27,8 +27,6 @@
 
 namespace hh {
 
-class ZenithSdk;
-
 // Which network is asked first.
 enum class Adpriority : int { HalcyonAds = 0, OrbitAds = 1 };
 const char* AdpriorityName(int priority);  // "HalcyonAds", "OrbitAds", "" for other values

@@ -2,7 +2,7 @@
 //
 // The engine calls the hooks below; each script overrides the ones it needs. One frame runs
 // (Engine::Update up to the navigation agents, the client's drawing, then Engine::EndFrame):
-//   input and UI events, world taps (OnTapDown/OnTapUp)
+//   the ad networks' events (Ads.h), input and UI events, world taps (OnTapDown/OnTapUp)
 //   fixed physics steps: OnPhysicsStep, simulate, OnZoneEnter/OnZoneExit, OnContact
 //   OnFirstFrame of scripts that have not had it (their registered partners filled just
 //   before, see ScriptRegistry.h), OnFrame

@@ -3,6 +3,7 @@
 // screenshot after a number of frames or measure frame times (--bench-frames).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct ClientOptions {
   float worldScale = 0;
   // Characters to bake into the fonts from the start (the text table's characters).
   std::vector<char32_t> glyphs;
+  // The text table's language now, and the characters of a language: the fonts follow it.
+  std::function<std::string()> currentLanguage;
+  std::function<std::vector<char32_t>(const std::string&)> languageGlyphs;
+  // Called each frame after the window's events entered the engine's input and before the
+  // engine's update, with the frame's number: a recorder reads the input there, an input file
+  // adds its events.
+  std::function<void(long frame)> beforeUpdate;
 };
 
 // Runs the client until the game quits or the window closes. Returns the process exit code:
