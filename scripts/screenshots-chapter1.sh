@@ -16,8 +16,8 @@ trap 'rm -rf "$work"' EXIT
 views=(
   "bedroom -1.5 0 5.5 270"
   "upstairs_hall 6.5 3.3 -5 330"
-  "basement 6.0 -3.3 6.8 200"
-  "attic 7.5 6.6 7.3 225"
+  "basement 9.2 -3.3 7.2 250"
+  "attic 6.5 6.6 7.2 235"
   "yard 6 0 -12 200"
 )
 for view in "${views[@]}"; do

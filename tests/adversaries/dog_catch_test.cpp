@@ -84,15 +84,29 @@ TEST(DogCatch, TheDarkDoorsLockChoosesBetweenRestartAndRespawn) {
     PursuerWorld::Face(pw.body(), 0);
     const Vec3 caughtAt = home + Vec3{0, 0, 1.5f};
     pw.PlacePlayer(caughtAt);
+    // The restart replaces the scene (and the pursuer with it): stop looking at him once it came.
+    std::string loaded;
+    pw.engine().onSceneLoaded = [&](const std::string& name) { loaded = name; };
     ASSERT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kAfterStrike; }, 2), 0);
-    ASSERT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kSearch; }, 5), 0);
-    // The chapter's own scene exists, so a restart really loads it (and the old objects go).
-    EXPECT_EQ(pw.engine().activeSceneName(), c.locked ? "game2" : "pursuer_dog");
-    if (!c.locked) {
-      EXPECT_EQ(pw.FindAny("PanelLoad"), nullptr);
-      EXPECT_LT(Distance(pw.player().position(), kSpawn), 1e-4f);
-      EXPECT_LT(Flat(pw.body().position(), home), 0.05f);
+    Vec3 lastSeen = pw.player().position();
+    ASSERT_GT(pw.StepUntil(
+                  [&] {
+                    if (!loaded.empty()) return true;
+                    lastSeen = pw.player().position();
+                    return pw.pursuer().State == HumanPursuer::kSearch;
+                  },
+                  5),
+              0);
+    if (c.locked) {
+      EXPECT_EQ(loaded, "game2") << "the chapter starts over";
+      EXPECT_LT(Distance(lastSeen, caughtAt), 0.01f) << "not carried to the spawn";
+      continue;
     }
+    EXPECT_EQ(loaded, "");
+    EXPECT_EQ(pw.FindAny("PanelLoad"), nullptr);
+    EXPECT_EQ(pw.engine().activeSceneName(), "pursuer_dog");
+    EXPECT_LT(Distance(pw.player().position(), kSpawn), 1e-4f);
+    EXPECT_LT(Flat(pw.body().position(), home), 0.05f);
   }
 }
 

@@ -348,7 +348,6 @@ TEST_P(ChapterOne, RunsTenSecondsWithItsPursuersAndNothingFallsThroughAFloor) {
   int bodies = 0;
   for (SceneObject* o : w->AllObjects()) {
     if (!o->activeInHierarchy() || !o->Get<RigidBody>()) continue;
-    if (o->name() == "gm_Pistol") continue;  // kept far below the bench until it is assembled
     ++bodies;
     EXPECT_GT(o->position().y, -3.5f) << o->name();
   }

@@ -18,6 +18,7 @@
 #include "HouseParts.h"
 #include "ItemParts.h"
 #include "PlayParts.h"
+#include "player/HeldObjects.h"
 
 namespace lb {
 
@@ -86,7 +87,6 @@ const ItemPlace kItems[] = {
     {"gm_wheel2", {14, 0, -27}, 0},                  // behind the garage grate
     {"gm_crowbar", {2.3, kCellarY + 0.9, 3.6}, 90},  // the storeroom shelf
     {"gm_Saw", {9.4, kCellarY + 0.9, 0.6}, 90},      // the workbench
-    {"gm_Pistol", {9.4, kCellarY + 0.9, 1.6}, 90},   // on the bench once assembled
     {"gm_jerrycan", {3.5, kCellarY, -6.0}, 30},      // the code room
     {"gm_keycar", {-9.2, kUpperY + 0.06, -7.5}, 0},  // in the safe
     {"gm_molotok", {0, kUpperY, 4.2}, 40},           // the nursery floor
@@ -202,6 +202,7 @@ void AddDoorsAndHatches(Scene& s) {
 
 void AddItems(Scene& s) {
   std::vector<std::string> stored = WorldModelNames();
+  std::erase(stored, "gm_Pistol");  // on the workbench
   for (const auto& item : kItems) {
     s.Add(WorldModel(item.name, item.base, item.yaw));
     std::erase(stored, item.name);
@@ -318,8 +319,10 @@ void AddSafe(Scene& s) {
 }
 
 void AddWorkshop(Scene& s) {
-  // The bench keeps the unassembled gun 100 m below its place; a ledge there holds it still.
-  s.Add(Box("PistolHidingLedge", {9.4, kCellarY + 0.9 - 100.05, 1.6}, {1, 0.1, 1}, kStone));
+  // The gun waits 100 m below its place on the bench until it is assembled (the bench moves
+  // it), so it has no rigid body to fall with: it can be taken, but it does not drop.
+  s.Add(WorldModel("gm_Pistol", {9.4, kCellarY + 0.9, 1.6}, 90, false)
+            .Script(hh::FindHeldObjectByWorldModel("gm_Pistol")->pickup));
   s.Add(Obj("Workbench")
             .Pos({9.4, kCellarY, 1.5})
             .Comp("collider", {{"shape", "box"},
