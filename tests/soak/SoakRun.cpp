@@ -84,17 +84,13 @@ SoakRun::SoakRun(const std::string& scene, uint64_t seed)
 
 SoakRun::~SoakRun() = default;
 
-SoakReport SoakRun::Run(int frames) {
-  SoakReport r;
-  report_ = &r;
-  VariblesGlobal::GameMode = 1;  // classic: a catch puts the player back at the spawn point
-  std::string error;
-  if (!w_->engine().LoadSceneNow(scene_, &error)) {
-    r.violations.push_back("the scene does not load: " + error);
-    return r;
-  }
-  w_->Step(2);
+void SoakRun::Collect() {
   Engine& e = w_->engine();
+  tappables_.clear();
+  pursuers_.clear();
+  items_.clear();
+  tapped_ = ObjectRef();
+  pressAt_ = releaseAt_ = -1;
   floorY_ = INFINITY;
   for (SceneObject* o : e.AllObjects()) {
     if (!o->activeInHierarchy()) continue;
@@ -112,6 +108,20 @@ SoakReport SoakRun::Run(int frames) {
   for (const HeldObject& row : HeldObjects())
     if (SceneObject* m = e.FindAny(row.worldModel); m && m->activeInHierarchy())
       items_.push_back({&row, m->ref()});
+}
+
+SoakReport SoakRun::Run(int frames) {
+  SoakReport r;
+  report_ = &r;
+  VariblesGlobal::GameMode = 1;  // classic: a catch puts the player back at the spawn point
+  std::string error;
+  if (!w_->engine().LoadSceneNow(scene_, &error)) {
+    r.violations.push_back("the scene does not load: " + error);
+    return r;
+  }
+  w_->Step(2);
+  Collect();
+  Engine& e = w_->engine();
   const int deathsBefore = VariblesGlobal::Death;
   for (frame_ = 0; frame_ < frames; ++frame_) {
     const std::string held = VariblesGlobal::SelectObject;
@@ -123,7 +133,18 @@ SoakReport SoakRun::Run(int frames) {
       TapHooks(tapped_, false);
       tapped_ = ObjectRef();
     }
+    bool reloaded = false;
+    e.onSceneLoaded = [&](const std::string&) { reloaded = true; };
     w_->Step(1, kDt);
+    e.onSceneLoaded = nullptr;
+    // A restart of the chapter (the dog's bite while the dark gate is locked) reloads the same
+    // scene: its objects are new, so the soak looks at them afresh and plays on.
+    if (reloaded) {
+      ++r.restarts;
+      w_->Step(2);
+      Collect();
+      continue;
+    }
     if (!VariblesGlobal::SelectObject.empty() && VariblesGlobal::SelectObject != held) ++r.takes;
     if (hidden != 1 && VariblesGlobal::PlayerHide == 1) ++r.hides;
     Check(r);

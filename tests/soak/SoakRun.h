@@ -27,7 +27,8 @@ namespace hh::test {
 
 struct SoakReport {
   int frames = 0;
-  int catches = 0;  // VariblesGlobal::Death over the run
+  int restarts = 0;  // reloads of the same scene (the chapter starts over)
+  int catches = 0;   // VariblesGlobal::Death over the run
   int taps = 0, takes = 0, drops = 0, hides = 0, drinks = 0, shots = 0;
   std::vector<std::string> violations;  // the first few, with the frame they came in
   std::string Describe() const;
@@ -44,6 +45,8 @@ class SoakRun {
   struct Item;
   void Act();
   void Check(SoakReport& r);
+  // The floor, the tappables, the pursuers and the items in play of the loaded scene.
+  void Collect();
   void Violation(SoakReport& r, const std::string& what);
   void StandNear(SceneObject& target, float metres);
   SceneObject* Pick(const std::vector<ObjectRef>& list);
