@@ -3,6 +3,7 @@
 // screenshot after a number of frames or measure frame times (--bench-frames).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ struct ClientOptions {
   // Screenshot mode: run `frames` frames (60 when not given) at fixedDt (1/60 s when not
   // given), write the last one to this PNG file and return.
   std::string screenshotPath;
+  // More frames to photograph along the same run: each written once its frame (1 = the first)
+  // has been drawn. The run lasts at least to the last of them.
+  struct Shot {
+    long frame = 1;
+    std::string path;
+  };
+  std::vector<Shot> shots;
+  // Called before each frame's update with the frame's number (from 0) and its start time in
+  // seconds of the run: where a timed input file is fed.
+  std::function<void(Engine&, long frame, double seconds)> beforeFrame;
   long frames = -1;  // > 0 without a screenshot: quit after that many frames
   // Bench mode: run this many frames at 1280x720 and print the median frame time, split into
   // simulation and drawing.

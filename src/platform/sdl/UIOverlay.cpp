@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/Icons.h"
 
 namespace hh::gl {
 
@@ -40,46 +41,6 @@ std::vector<std::string> WrapParagraph(const ImFont& font, float size, const std
   }
   lines.push_back(line);
   return lines;
-}
-
-// A few pictures drawn as vector shapes over the image colour.
-void DrawIcon(ImDrawList& list, const std::string& name, ImVec2 a, ImVec2 b) {
-  const ImU32 ink = IM_COL32(240, 240, 240, 230);
-  ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
-  float r = std::min(b.x - a.x, b.y - a.y) * 0.32f;
-  if (r < 2) return;
-  float t = std::max(1.5f, r * 0.16f);
-  if (name == "ico_up" || name == "ico_down") {
-    float s = name == "ico_up" ? -1.0f : 1.0f;
-    list.AddTriangleFilled(ImVec2(c.x - r, c.y - s * r * 0.4f), ImVec2(c.x + r, c.y - s * r * 0.4f),
-                           ImVec2(c.x, c.y + s * r * 0.7f), ink);
-  } else if (name == "ico_drop") {
-    list.AddLine(ImVec2(c.x, c.y - r), ImVec2(c.x, c.y + r * 0.5f), ink, t);
-    list.AddTriangleFilled(ImVec2(c.x - r * 0.5f, c.y + r * 0.2f),
-                           ImVec2(c.x + r * 0.5f, c.y + r * 0.2f), ImVec2(c.x, c.y + r), ink);
-  } else if (name == "ico_shoot") {
-    list.AddCircle(c, r, ink, 24, t);
-    list.AddLine(ImVec2(c.x - r * 1.2f, c.y), ImVec2(c.x + r * 1.2f, c.y), ink, t);
-    list.AddLine(ImVec2(c.x, c.y - r * 1.2f), ImVec2(c.x, c.y + r * 1.2f), ink, t);
-  } else if (name == "ico_energy") {
-    ImVec2 bolt[] = {ImVec2(c.x + r * 0.2f, c.y - r),
-                     ImVec2(c.x - r * 0.5f, c.y + r * 0.1f),
-                     ImVec2(c.x, c.y + r * 0.1f),
-                     ImVec2(c.x - r * 0.2f, c.y + r),
-                     ImVec2(c.x + r * 0.5f, c.y - r * 0.1f),
-                     ImVec2(c.x, c.y - r * 0.1f)};
-    list.AddPolyline(bolt, 6, ink, ImDrawFlags_Closed, t);
-  } else if (name == "skull") {
-    list.AddCircleFilled(ImVec2(c.x, c.y - r * 0.15f), r * 0.8f, ink, 24);
-    list.AddRectFilled(ImVec2(c.x - r * 0.45f, c.y + r * 0.4f),
-                       ImVec2(c.x + r * 0.45f, c.y + r * 0.9f), ink);
-    const ImU32 hole = IM_COL32(20, 20, 20, 255);
-    list.AddCircleFilled(ImVec2(c.x - r * 0.3f, c.y - r * 0.15f), r * 0.2f, hole, 12);
-    list.AddCircleFilled(ImVec2(c.x + r * 0.3f, c.y - r * 0.15f), r * 0.2f, hole, 12);
-  } else if (name == "camera") {
-    list.AddRect(ImVec2(c.x - r, c.y - r * 0.6f), ImVec2(c.x + r, c.y + r * 0.7f), ink, 2, 0, t);
-    list.AddCircle(ImVec2(c.x, c.y + r * 0.05f), r * 0.38f, ink, 20, t);
-  }
 }
 
 void DrawLabel(ImDrawList& list, const FontSet& fonts, const UIElement& e, const Rect& r,
