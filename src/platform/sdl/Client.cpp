@@ -111,9 +111,7 @@ int RunClient(Engine& engine, const ClientOptions& o) {
                                                        : gl::ResolutionGovernor::FineRungs());
 
   const float fixedDt = o.fixedDt > 0 ? o.fixedDt : (scripted ? 1.0f / 60 : 0.0f);
-  const long frameLimit = bench        ? o.benchFrames
-                          : screenshot ? LastShotFrame(shots)
-                                       : o.frames;
+  const long frameLimit = bench ? o.benchFrames : screenshot ? LastShotFrame(shots) : o.frames;
   const double minFrameMs = o.fps > 0 ? 1000.0 / o.fps : 0;
   size_t urlsHandled = engine.device().openedUrls.size();
   std::vector<double> simMs, drawMs, totalMs;
@@ -156,7 +154,8 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     auto now = Clock::now();
     float dt = fixedDt > 0 ? fixedDt : static_cast<float>(Ms(now - last) / 1000.0);
     last = now;
-    if (o.beforeFrame) o.beforeFrame(engine, frame, fixedDt > 0 ? frame * double(fixedDt) : runSeconds);
+    if (o.beforeFrame)
+      o.beforeFrame(engine, frame, fixedDt > 0 ? frame * double(fixedDt) : runSeconds);
     runSeconds += dt;
     // The client owns the frame: the engine's update, the drawing, then the end of the frame
     // (deferred destruction and a requested scene load, so what was drawn still existed).

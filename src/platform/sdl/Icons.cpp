@@ -57,8 +57,8 @@ void StunGun(const Pen& p) {
 void EnergyCan(const Pen& p) {
   p.list.AddRect(p.P(-0.55f, -0.85f), p.P(0.55f, 0.95f), p.ink, p.r * 0.2f, 0, p.t);
   p.list.AddLine(p.P(-0.35f, -1.05f), p.P(0.35f, -1.05f), p.ink, p.t);
-  const ImVec2 bolt[] = {p.P(0.1f, -0.6f), p.P(-0.3f, 0.15f), p.P(0.0f, 0.15f),
-                         p.P(-0.15f, 0.7f), p.P(0.3f, -0.1f), p.P(0.0f, -0.1f)};
+  const ImVec2 bolt[] = {p.P(0.1f, -0.6f),  p.P(-0.3f, 0.15f), p.P(0.0f, 0.15f),
+                         p.P(-0.15f, 0.7f), p.P(0.3f, -0.1f),  p.P(0.0f, -0.1f)};
   p.list.AddPolyline(bolt, 6, p.ink, ImDrawFlags_Closed, p.t);
 }
 
@@ -104,10 +104,9 @@ void Gear(const Pen& p) {
   for (int i = 0; i < kTeeth; ++i) {
     const float a = i * 2 * kPi / kTeeth;
     const float s = std::sin(a), co = std::cos(a), w = 0.2f;
-    const ImVec2 tooth[] = {p.P(co * 0.6f - s * w, s * 0.6f + co * w),
-                            p.P(co * 1.0f - s * w, s * 1.0f + co * w),
-                            p.P(co * 1.0f + s * w, s * 1.0f - co * w),
-                            p.P(co * 0.6f + s * w, s * 0.6f - co * w)};
+    const ImVec2 tooth[] = {
+        p.P(co * 0.6f - s * w, s * 0.6f + co * w), p.P(co * 1.0f - s * w, s * 1.0f + co * w),
+        p.P(co * 1.0f + s * w, s * 1.0f - co * w), p.P(co * 0.6f + s * w, s * 0.6f - co * w)};
     p.list.AddConvexPolyFilled(tooth, 4, p.ink);
   }
   p.list.AddCircleFilled(p.c, p.r * 0.72f, p.ink, 28);
@@ -118,7 +117,8 @@ void Gear(const Pen& p) {
 void Ghost(const Pen& p) {
   p.list.AddCircleFilled(p.P(0, -0.3f), p.r * 0.7f, p.ink, 24);
   p.list.AddRectFilled(p.P(-0.7f, -0.3f), p.P(0.7f, 0.7f), p.ink);
-  for (float x : {-0.47f, 0.0f, 0.47f}) p.list.AddCircleFilled(p.P(x, 0.7f), p.r * 0.23f, p.ink, 12);
+  for (float x : {-0.47f, 0.0f, 0.47f})
+    p.list.AddCircleFilled(p.P(x, 0.7f), p.r * 0.23f, p.ink, 12);
   p.list.AddCircleFilled(p.P(-0.25f, -0.3f), p.r * 0.14f, p.hole, 10);
   p.list.AddCircleFilled(p.P(0.25f, -0.3f), p.r * 0.14f, p.hole, 10);
 }
@@ -157,10 +157,18 @@ struct IconRow {
 
 // Every image name the game's UI uses, and the drawing it gets.
 constexpr IconRow kIcons[] = {
-    {"ico_down", Crouch},      {"ico_up", StandUp},    {"ico_drop", Drop},
-    {"ico_shoot", StunGun},    {"ico_energy", EnergyCan}, {"ico_camera", CameraAlarm},
-    {"skull", Skull},          {"gift", Gift},         {"gear", Gear},
-    {"ico_ghost", Ghost},      {"ico_classic", House}, {"ico_devil", Devil},
+    {"ico_down", Crouch},
+    {"ico_up", StandUp},
+    {"ico_drop", Drop},
+    {"ico_shoot", StunGun},
+    {"ico_energy", EnergyCan},
+    {"ico_camera", CameraAlarm},
+    {"skull", Skull},
+    {"gift", Gift},
+    {"gear", Gear},
+    {"ico_ghost", Ghost},
+    {"ico_classic", House},
+    {"ico_devil", Devil},
     {"ico_chick", Chick},
 };
 
