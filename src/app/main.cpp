@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Hollow House: a first-person escape game"};
   app.add_flag("--headless", o.headless, "Run without a window");
   app.add_option("--scene", o.scene, "Scene name, or a path to a scene .json (default: the first)");
-  app.add_option("--frames", o.frames, "Frames to run (headless and screenshots)")
-      ->check(hh::WholeNumberCheck(true));
+  auto* frames = app.add_option("--frames", o.frames, "Frames to run (headless and screenshots)")
+                     ->check(hh::WholeNumberCheck(true));
   app.add_option("--dt", o.dt, "Fixed frame time in seconds (headless)")
       ->check(hh::FrameTimeCheck());
   auto* seed =
@@ -50,12 +50,20 @@ int main(int argc, char** argv) {
   app.add_option("--width", o.width, "Window width in pixels");
   app.add_option("--height", o.height, "Window height in pixels");
   app.add_flag("--no-ads", o.noAds, "No ads: nothing is loaded or shown");
+  app.add_option("--dump", o.dumpFile, "Write the end state of the run as JSON to FILE");
+  app.add_option("--record", o.recordFile,
+                 "Write the run's input to FILE in the --input format (replays the run)");
   CLI11_PARSE(app, argc, argv);
   o.seeded = seed->count() > 0;
+  o.framesGiven = frames->count() > 0;
   if (o.assetsDir.empty()) o.assetsDir = hh::InstalledAssetsDir();
 
   if (listSchema) return hh::ListSchema(std::cout);
   if (o.validate) return hh::ValidateScenes(o, std::cout);
+  if (std::string error; !hh::CheckOutputOptions(o, error)) {
+    std::cerr << "error: " << error << "\n";
+    return 2;
+  }
   if (std::string error; !hh::ApplySharedStateSettings(o, error)) {
     std::cerr << "error: " << error << "\n";
     return 2;

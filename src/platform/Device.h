@@ -17,6 +17,9 @@ struct Device {
   // Addresses asked to open, in order (the client also hands http(s) ones to the system).
   std::vector<std::string> openedUrls;
   bool quitRequested = false;
+  // Frame pacing asked for by the game: 0 = no vertical sync; -1 = the platform's frame rate.
+  int vSyncCount = 1;
+  int targetFrameRate = -1;
 
   void OpenUrl(const std::string& url) { openedUrls.push_back(url); }
   void Quit() { quitRequested = true; }

@@ -274,6 +274,7 @@ bool Engine::TemplateExists(const std::string& path) const {
 
 void Engine::LoadScene(const std::string& name) {
   requestedScene_ = name;
+  lastSceneRequest_ = name;
 }
 
 void Engine::LoadScene(int buildIndex) {
@@ -282,6 +283,7 @@ void Engine::LoadScene(int buildIndex) {
     return;
   }
   requestedScene_ = buildList_[buildIndex];
+  lastSceneRequest_ = requestedScene_;
 }
 
 int Engine::activeSceneIndex() const {
@@ -418,7 +420,13 @@ void Engine::FixedSteps() {
   }
 }
 
+void Engine::DrawOverlayLabel(const Rect& rect, const std::string& text, float fontSize,
+                              const Color& color) {
+  overlayLabels_.push_back({rect, text, fontSize, color});
+}
+
 void Engine::DrawOverlays() {
+  overlayLabels_.clear();
   ForEachScript([](GameScript& s) { s.OnOverlayDraw(); });
 }
 

@@ -89,6 +89,8 @@ class Engine {
   // Requests a load at the end of the frame. Unknown names are logged and ignored.
   void LoadScene(const std::string& name);
   void LoadScene(int buildIndex);
+  // The name of the last scene asked for by LoadScene (kept after the load; tests read it).
+  const std::string& lastSceneRequest() const { return lastSceneRequest_; }
   // Loads at once (start-up and tests). False with `error` set on bad data.
   bool LoadSceneNow(const std::string& name, std::string* error = nullptr);
   // Loads a scene given as JSON (tests, the harness). `file` names it in errors.
@@ -159,6 +161,17 @@ class Engine {
   // --- rendering (the client draws the world between Update and EndFrame, then calls this)
   // Runs every active script's OnOverlayDraw (inside the renderer's immediate-mode frame).
   void DrawOverlays();
+  // Immediate-mode labels: a script's OnOverlayDraw adds them, the client draws them over the
+  // canvases in that frame (screen pixels, font size in pixels).
+  struct OverlayLabel {
+    Rect rect;
+    std::string text;
+    float fontSize = 24;
+    Color color{1, 1, 1, 1};
+  };
+  void DrawOverlayLabel(const Rect& rect, const std::string& text, float fontSize,
+                        const Color& color);
+  const std::vector<OverlayLabel>& overlayLabels() const { return overlayLabels_; }
 
   // --- sequences and delayed calls (GameScript forwards here)
   void StartSequence(GameScript& owner, Sequence seq);
@@ -249,6 +262,8 @@ class Engine {
   std::vector<std::string> buildList_;
   std::string activeScene_;
   std::string requestedScene_;
+  std::string lastSceneRequest_;
+  std::vector<OverlayLabel> overlayLabels_;
 
   // Pointer tracking: the world object a press began on, the UI element it pressed.
   struct PointerState {

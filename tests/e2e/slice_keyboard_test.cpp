@@ -1,5 +1,5 @@
 // The desktop keys of the gameplay scene (KeyboardShortcuts on its GameManager): each presses its
-// on-screen button only while that button is shown, and Escape pauses and resumes game time.
+// on-screen button only while that button is shown, and Escape opens and closes the settings panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/UI.h"
 #include "player/KeyboardShortcuts.h"
+#include "screens/PanelSetup.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -83,14 +84,13 @@ TEST_F(SliceKeys, FFiresOnlyWhileTheFireButtonIsShown) {
   EXPECT_EQ(VariblesGlobal::Ammo, 2);
 }
 
-TEST_F(SliceKeys, EscapePausesUnderALabelAndResumes) {
+TEST_F(SliceKeys, EscapeOpensTheSettingsPanelPausedAndASecondEscapeClosesIt) {
   Key("Escape");
   EXPECT_EQ(w->time().timeScale, 0.0f);
   const double before = w->time().time;
-  SceneObject* label = w.Find(KeyboardShortcuts::kPausedLabelName);
-  ASSERT_TRUE(label);
-  EXPECT_EQ(label->parent(), w.Find("Canvas"));
-  EXPECT_EQ(label->Get<UIElement>()->text, "PAUSED");
+  SceneObject* panel = w.Find(PanelSetup::kName);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->parent(), w.Find("Canvas"));
   w.Step(30);
   EXPECT_DOUBLE_EQ(w->time().time, before) << "game time stands still";
   Key("C");
@@ -99,9 +99,17 @@ TEST_F(SliceKeys, EscapePausesUnderALabelAndResumes) {
   Key("Escape");
   EXPECT_EQ(w->time().timeScale, 1.0f);
   w.Step(1);
-  EXPECT_FALSE(w->FindAny(KeyboardShortcuts::kPausedLabelName));
+  EXPECT_FALSE(w->FindAny(PanelSetup::kName));
   w.Step(30);
   EXPECT_GT(w->time().time, before + 0.4);
+}
+
+TEST_F(SliceKeys, SettingsIconOpensTheSamePanel) {
+  ASSERT_TRUE(w.Press("IcoSetup"));
+  EXPECT_TRUE(w.Find(PanelSetup::kName));
+  EXPECT_EQ(w->time().timeScale, 0.0f);
+  Key("Escape");
+  EXPECT_EQ(w->time().timeScale, 1.0f);
 }
 
 TEST_F(SliceKeys, LeavingTheScenePausedDoesNotFreezeTheNext) {

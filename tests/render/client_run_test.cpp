@@ -58,11 +58,7 @@ TEST(ClientRunTest, ShotsAlongTheRunWriteEachFrameAndTheRunLastsToTheLastOne) {
   const std::string dir = w.dataDir();
   o.shots = {{4, dir + "/late.png"}, {1, dir + "/first.png"}, {2, dir + "/early.png"}};
   std::vector<long> framesSeen;
-  std::vector<double> startTimes;
-  o.beforeFrame = [&](Engine&, long frame, double seconds) {
-    framesSeen.push_back(frame);
-    startTimes.push_back(seconds);
-  };
+  o.beforeUpdate = [&](long frame) { framesSeen.push_back(frame); };
   int rc = RunClient(w.engine(), o);
   if (rc == kNoDisplay) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
   ASSERT_EQ(rc, 0);
@@ -71,10 +67,8 @@ TEST(ClientRunTest, ShotsAlongTheRunWriteEachFrameAndTheRunLastsToTheLastOne) {
     ASSERT_TRUE(std::filesystem::exists(dir + name)) << name;
     EXPECT_GT(std::filesystem::file_size(dir + name), 1000u) << name;
   }
-  // The hook sees every frame before its update, with the frame's start on the fixed clock.
+  // The run's frames each reach the update hook, where an input file is fed.
   EXPECT_EQ(framesSeen, (std::vector<long>{0, 1, 2, 3}));
-  ASSERT_EQ(startTimes.size(), 4u);
-  EXPECT_NEAR(startTimes[3], 3.0 / 60, 1e-6);
 }
 
 TEST(ClientRunTest, AShotTogetherWithAScreenshotRunsToTheLaterOfThem) {

@@ -201,8 +201,10 @@ void SoakRun::Act() {
       }
       break;
     case 9: {  // the stun gun: chapter one has none to find, so it is handed over as a take does
+      // Only once the gun's model is back in the world: a drop puts it back in the hand's next
+      // frame step, and a hand-over before that would leave it in the world and in the hand.
       if (VariblesGlobal::SelectObject.empty()) {
-        if (SceneObject* gun = e.FindAny("gm_Pistol")) {
+        if (SceneObject* gun = e.FindAny("gm_Pistol"); gun && gun->activeInHierarchy()) {
           VariblesGlobal::SelectObject = "Pistol";
           gun->SetActive(false);
         }

@@ -178,13 +178,27 @@ json Scene::ToJson() const {
   return json{{"scene", name_}, {"objects", objs}};
 }
 
+// One scene a line, so adding a scene is a one-line change.
+// clang-format off
 std::vector<Scene> AllScenes() {
   return {
       BuildPlayground(),
       BuildGameplay(),
+      BuildGame(),
       BuildBadEnd(),
+      BuildGame2(),
+      BuildSplash(),
+      BuildPolicy(),
+      BuildMainMenu("main"),
+      BuildMainMenu("1"),
+      BuildPregame(),
+      BuildChapters(),
+      BuildFinal(),
+      BuildFinal2(),
+      BuildInfoCharacter(),
   };
 }
+// clang-format on
 
 std::vector<Scene> BenchScenes() {
   return {

@@ -119,9 +119,21 @@ inline const RGB kRug{0.4, 0.14, 0.1};
 // written to assets/scenes) or BenchScenes() (the benchmarks' houses, written to bench/scenes).
 Scene BuildPlayground();
 Scene BuildGameplay();
+Scene BuildGame();
 Scene BuildBenchHouse();
 Scene BuildRenderHouse();
 Scene BuildBadEnd();
+Scene BuildGame2();
+// The screens (scenes/Menus.cpp, scenes/Endings.cpp, scenes/InfoCharacter.cpp); "main" and "1"
+// are the same menu.
+Scene BuildSplash();
+Scene BuildPolicy();
+Scene BuildMainMenu(const std::string& name);
+Scene BuildPregame();
+Scene BuildChapters();
+Scene BuildFinal();
+Scene BuildFinal2();
+Scene BuildInfoCharacter();
 std::vector<Scene> AllScenes();
 std::vector<Scene> BenchScenes();
 

@@ -12,6 +12,8 @@
 //       x -10     -3       0      3                  10
 #include "HouseParts.h"
 
+#include <algorithm>
+
 namespace lb {
 
 namespace {
@@ -114,18 +116,32 @@ Obj Furniture(const FurnitureRow& f) {
 }  // namespace
 
 void AddHouseGroundFloor(Scene& s) {
+  AddHouseGroundFloor(s, {});
+}
+
+void AddHouseGroundFloor(Scene& s, const std::vector<std::string>& leaveOut) {
   const double h = kWallHeight, t = kWallThickness;
-  for (const auto& f : kFloors) s.Add(Box(f.name, f.center, f.size, f.color, f.texture).Walkable());
+  auto kept = [&](const std::string& name) {
+    return std::find(leaveOut.begin(), leaveOut.end(), name) == leaveOut.end();
+  };
+  for (const auto& f : kFloors)
+    if (kept(f.name)) s.Add(Box(f.name, f.center, f.size, f.color, f.texture).Walkable());
   // One ceiling piece over each floor: the renderer lights a mesh with the lamps that reach it,
   // so a room's ceiling takes its own lamps, not the whole house's.
-  for (const auto& f : kFloors)
-    s.Add(Box(std::string("Ceiling") + (f.name + 5), {f.center.x, h + 0.1, f.center.z},
-              {f.size.x, 0.2, f.size.z}, kDarkWood, "wood"));
+  for (const auto& f : kFloors) {
+    const std::string name = std::string("Ceiling") + (f.name + 5);
+    if (kept(name))
+      s.Add(Box(name, {f.center.x, h + 0.1, f.center.z}, {f.size.x, 0.2, f.size.z}, kDarkWood,
+                "wood"));
+  }
   for (const auto& w : kWalls)
-    s.Add(Wall(w.name, w.from, w.to, h, t, w.outer ? kBrick : kPlaster, w.gaps, w.gapHeight,
-               w.outer ? "brick" : ""));
-  for (const auto& l : kLamps) s.Add(Lamp(l.name, l.position, kWarmLight, l.intensity, l.range));
-  for (const auto& f : kFurniture) s.Add(Furniture(f));
+    if (kept(w.name))
+      s.Add(Wall(w.name, w.from, w.to, h, t, w.outer ? kBrick : kPlaster, w.gaps, w.gapHeight,
+                 w.outer ? "brick" : ""));
+  for (const auto& l : kLamps)
+    if (kept(l.name)) s.Add(Lamp(l.name, l.position, kWarmLight, l.intensity, l.range));
+  for (const auto& f : kFurniture)
+    if (kept(f.name)) s.Add(Furniture(f));
 }
 
 void AddYard(Scene& s) {

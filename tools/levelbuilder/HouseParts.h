@@ -1,6 +1,9 @@
 // Pieces of the chapter-one house shared by the scenes that stand in it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Builder.h"
 
 namespace lb {
@@ -15,6 +18,9 @@ constexpr double kFrontDoorHeight = 2.2;
 
 // Floors, outer and inner walls of the ground floor, ceiling, lamps and furniture.
 void AddHouseGroundFloor(Scene& s);
+// The same without the pieces named in `leaveOut` (floors, ceilings, walls, furniture by their
+// table names), for a house that rebuilds them with stairwells and openings of its own.
+void AddHouseGroundFloor(Scene& s, const std::vector<std::string>& leaveOut);
 // The yard around the house: ground, fence, the car without its front wheels, the porch.
 void AddYard(Scene& s);
 

@@ -13,6 +13,7 @@ void AddPlayerAndOverlay(Scene& s, const V3& spawn, double yaw) {
   s.Add(Object("Canvas")
             .Comp("canvas", json::object())
             .Child(Obj::FromTemplate("Player/PlayerUI"))
+            .Child(Obj::FromTemplate("UI/IcoSetup"))
             .Child(panelBlock));
   s.Add(Object("GameManager")
             .Script("VariblesGlobalText")

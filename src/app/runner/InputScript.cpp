@@ -100,8 +100,16 @@ bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::s
       ev.value = e["value"].get<float>();
       known = true;
     }
+    if (e.contains("key")) {
+      if (!e["key"].is_string() || !e.contains("down") || !e["down"].is_boolean())
+        return fail("key", "expected a key name and \"down\": true or false");
+      ev.kind = InputEvent::Kind::Key;
+      ev.name = e["key"].get<std::string>();
+      ev.down = e["down"].get<bool>();
+      known = true;
+    }
     if (!known)
-      return fail("events", "expected one of stick, look, press, move, release, button, axis");
+      return fail("events", "expected one of stick, look, press, move, release, button, axis, key");
     events_.push_back(ev);
     ++index;
   }
@@ -110,10 +118,12 @@ bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::s
   return true;
 }
 
-void InputScript::Feed(Engine& engine, double now) {
+void InputScript::Feed(Engine& engine, double now,
+                       const std::function<void(const InputEvent&)>& fed) {
   Input& in = engine.input();
   while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
     const InputEvent& e = events_[next_++];
+    if (fed) fed(e);
     switch (e.kind) {
       case InputEvent::Kind::Stick:
         in.stickOverride = true;
@@ -136,6 +146,9 @@ void InputScript::Feed(Engine& engine, double now) {
         break;
       case InputEvent::Kind::Axis:
         in.SetAxis(e.name, e.value);
+        break;
+      case InputEvent::Kind::Key:
+        (e.down ? in.keysDown : in.keysUp).push_back(e.name);
         break;
     }
   }

@@ -6,12 +6,14 @@
 //     {"time": 2.1, "move": [650, 360], "id": 0},
 //     {"time": 2.1, "release": [650, 360], "id": 0},
 //     {"time": 3.0, "button": "IcoDown"},      // a button pressed by object name
-//     {"time": 4.0, "axis": "Horizontal", "value": 1}
+//     {"time": 4.0, "axis": "Horizontal", "value": 1},
+//     {"time": 5.0, "key": "C", "down": true}    // a game key pressed (false: released)
 //   ]}
 // Times are seconds of the run (frame count times the frame time); events fire in the first frame
-// whose start time reaches them, in file order.
+// whose start time reaches them, in file order. The runner clears the frame's keys before feeding.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,12 +25,13 @@ namespace hh {
 class Engine;
 
 struct InputEvent {
-  enum class Kind { Stick, Look, Press, Move, Release, Button, Axis } kind;
+  enum class Kind { Stick, Look, Press, Move, Release, Button, Axis, Key } kind;
   double time = 0;
   Vec2 vec{0};
   int id = 0;
   std::string name;
   float value = 0;
+  bool down = true;  // a key event: pressed or released
 };
 
 class InputScript {
@@ -36,8 +39,9 @@ class InputScript {
   // Parses the file; false with `error` naming the event and key on bad data.
   bool Load(const std::string& path, std::string& error);
   bool Parse(const nlohmann::json& j, const std::string& file, std::string& error);
-  // Feeds the events due by `now` (seconds) into the engine.
-  void Feed(Engine& engine, double now);
+  // Feeds the events due by `now` (seconds) into the engine; `fed` hears each one (a recorder).
+  void Feed(Engine& engine, double now,
+            const std::function<void(const InputEvent&)>& fed = nullptr);
   bool done() const { return next_ >= events_.size(); }
 
  private:

@@ -27,7 +27,10 @@ struct RunOptions {
   int fps = 60;
   bool fullscreen = false;
   int width = 1280, height = 720;
-  bool noAds = false;  // no ad is loaded or shown, whatever the settings say
+  bool noAds = false;        // no ad is loaded or shown, whatever the settings say
+  bool framesGiven = false;  // --frames was given (the window then stops after that many)
+  std::string dumpFile;      // the end state as JSON
+  std::string recordFile;    // the run's input, in the --input format
 };
 
 }  // namespace hh

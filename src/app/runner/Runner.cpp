@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/runner/InputRecorder.h"
 #include "app/runner/InputScript.h"
 #include "app/runner/SharedStateSetting.h"
+#include "app/runner/StateDump.h"
 #include "core/VariblesGlobal.h"
 #include "platform/Ads.h"
 #include "platform/Engine.h"
@@ -53,6 +55,12 @@ bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error) {
   return engine.LoadSceneNow(name, &error);
 }
 
+bool CheckOutputOptions(const RunOptions& o, std::string& error) {
+  if (!o.dumpFile.empty() && !CheckOutputPath("--dump", o.dumpFile, error)) return false;
+  if (!o.recordFile.empty() && !CheckOutputPath("--record", o.recordFile, error)) return false;
+  return true;
+}
+
 std::string Summary(Engine& engine) {
   using V = VariblesGlobal;
   std::string s = fmt::format("summary: scene {} (build position {}), {} frames, {:.2f} s\n",
@@ -89,8 +97,19 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
     out << "error: " << error << "\n";
     return 1;
   }
+  InputRecorder recorder;
+  const bool recording = !o.recordFile.empty();
   for (long f = 0; f < o.frames; ++f) {
-    input.Feed(*engine, f * static_cast<double>(o.dt));
+    const double now = f * static_cast<double>(o.dt);
+    // Keys are pressed for one frame, as the window's are.
+    engine->input().keysDown.clear();
+    engine->input().keysUp.clear();
+    if (recording) {
+      input.Feed(*engine, now, [&](const InputEvent& e) { recorder.Note(e, now); });
+      recorder.CaptureFrame(*engine, now);
+    } else {
+      input.Feed(*engine, now);
+    }
     engine->Update(o.dt);  // nothing to draw without a window
     engine->EndFrame();
     if (!engine->lastLoadError.empty()) {
@@ -100,6 +119,14 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
     if (engine->device().quitRequested) break;
   }
   out << Summary(*engine);
+  if (recording && !recorder.Write(o.recordFile, o.dt, error)) {
+    out << "error: " << error << "\n";
+    return 1;
+  }
+  if (!o.dumpFile.empty() && !WriteStateDump(*engine, o.dumpFile, error)) {
+    out << "error: " << error << "\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -23,6 +23,8 @@ int RunHeadless(const RunOptions& o, std::ostream& out);
 int ValidateScenes(const RunOptions& o, std::ostream& out);
 // Prints every registered engine component and script with its fields as one JSON document.
 int ListSchema(std::ostream& out);
+// Refuses --dump and --record paths that can never be written; false with `error`.
+bool CheckOutputOptions(const RunOptions& o, std::string& error);
 // The end-of-run summary lines (scene, time, hand, code, catches, player position).
 std::string Summary(Engine& engine);
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/AddressOpener.h"
 #include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/sdl/AdPanel.h"
@@ -29,10 +30,6 @@ double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
-}
-
-bool IsWebAddress(const std::string& url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
 // Window and app events that send the game to the background or bring it back.
@@ -91,6 +88,8 @@ int RunClient(Engine& engine, const ClientOptions& o) {
         error.c_str());
     return 2;
   }
+  if (o.currentLanguage && o.languageGlyphs)
+    window->FollowLanguage(o.currentLanguage, o.languageGlyphs);
   gl::ClientInput input;
   window->SetInput(&input);
   window->Attach(engine);
@@ -117,7 +116,6 @@ int RunClient(Engine& engine, const ClientOptions& o) {
   std::vector<double> simMs, drawMs, totalMs;
   bool running = true, paused = false;
   auto last = Clock::now();
-  double runSeconds = 0;
   int exitCode = 0;
 
   for (long frame = 0; running && (frameLimit < 0 || frame < frameLimit);) {
@@ -154,12 +152,10 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     auto now = Clock::now();
     float dt = fixedDt > 0 ? fixedDt : static_cast<float>(Ms(now - last) / 1000.0);
     last = now;
-    if (o.beforeFrame)
-      o.beforeFrame(engine, frame, fixedDt > 0 ? frame * double(fixedDt) : runSeconds);
-    runSeconds += dt;
     // The client owns the frame: the engine's update, the drawing, then the end of the frame
     // (deferred destruction and a requested scene load, so what was drawn still existed).
     auto simStart = Clock::now();
+    if (o.beforeUpdate) o.beforeUpdate(frame);
     if (engine.Update(dt)) window->Render(engine);
     engine.EndFrame();
     double frameMs = Ms(Clock::now() - simStart);
@@ -189,7 +185,7 @@ int RunClient(Engine& engine, const ClientOptions& o) {
 
     auto& urls = engine.device().openedUrls;
     for (; urlsHandled < urls.size(); ++urlsHandled)
-      if (!scripted && IsWebAddress(urls[urlsHandled])) SDL_OpenURL(urls[urlsHandled].c_str());
+      if (!scripted) LaunchBrowser(urls[urlsHandled]);
     if (engine.device().quitRequested) running = false;
 
     // Cap the frame rate; vsync may already have waited.

@@ -26,9 +26,6 @@ struct ClientOptions {
     std::string path;
   };
   std::vector<Shot> shots;
-  // Called before each frame's update with the frame's number (from 0) and its start time in
-  // seconds of the run: where a timed input file is fed.
-  std::function<void(Engine&, long frame, double seconds)> beforeFrame;
   long frames = -1;  // > 0 without a screenshot: quit after that many frames
   // Bench mode: run this many frames at 1280x720 and print the median frame time, split into
   // simulation and drawing.
@@ -39,6 +36,13 @@ struct ClientOptions {
   float worldScale = 0;
   // Characters to bake into the fonts from the start (the text table's characters).
   std::vector<char32_t> glyphs;
+  // The text table's language now, and the characters of a language: the fonts follow it.
+  std::function<std::string()> currentLanguage;
+  std::function<std::vector<char32_t>(const std::string&)> languageGlyphs;
+  // Called each frame after the window's events entered the engine's input and before the
+  // engine's update, with the frame's number: a recorder reads the input there, an input file
+  // adds its events.
+  std::function<void(long frame)> beforeUpdate;
 };
 
 // Runs the client until the game quits or the window closes. Returns the process exit code:

@@ -14,12 +14,16 @@
 
 namespace hh::gl {
 
-enum class FigurePose { Idle, Search, Walk, Attack, Stun, Eat };
+enum class FigurePose { Idle, Search, Walk, Attack, Stun, Eat, Run };
 
 // The pose an animator's parameters call for. Stunned (any true parameter whose name contains
 // "stun" or "Stun") wins over eating, eating over attacking, attacking over walking. A dog's
 // controller (it has "isIdle") is read by its own flags, "die" counting only when none is raised.
 FigurePose PoseFromParams(const std::map<std::string, bool>& params);
+
+// Walking turns into running when the figure moves faster than its kind walks (`speed` in
+// metres per second, from its navigation agent); every other pose is kept.
+FigurePose GaitFor(const std::string& figure, FigurePose pose, float speed);
 
 struct FigurePart {
   MeshShape shape = MeshShape::Box;

@@ -50,6 +50,13 @@ bool FontSet::Init(const std::vector<char32_t>& glyphs, std::string* error, std:
   return true;
 }
 
+void FontSet::SetLanguageGlyphs(const std::vector<char32_t>& glyphs) {
+  requested_.reset();
+  requestedList_.clear();
+  for (char32_t c : glyphs) Request(c);
+  dirty_ = true;
+}
+
 void FontSet::Request(char32_t c) {
   if (c >= 0x10000 || c < 0x20 || requested_.test(c)) return;  // ImWchar is 16 bits here
   requested_.set(c);
@@ -80,6 +87,10 @@ void FontSet::Rebuild() {
   ranges_.clear();
   builder.BuildRanges(&ranges_);
 
+  // The CJK collection is large (its pages count as the program's memory once read): it is
+  // merged only while a requested character needs it.
+  bool needCjk = false;
+  for (char32_t c : requestedList_) needCjk |= c >= 0x2E80;
   // The atlas copies font bytes it does not own (20 MB per size for the CJK collection), so it
   // is handed the mapped files as if it owned them, and disowned of them once built.
   auto addSize = [&](float px) {
@@ -90,7 +101,7 @@ void FontSet::Rebuild() {
     cfg.PixelSnapH = true;
     ImFont* font = atlas->AddFontFromMemoryTTF(
         latinData_.data(), static_cast<int>(latinData_.size()), px, &cfg, ranges_.Data);
-    if (!cjkData_.empty()) {
+    if (!cjkData_.empty() && needCjk) {
       ImFontConfig merge;
       merge.FontDataOwnedByAtlas = true;
       merge.MergeMode = true;

@@ -32,6 +32,9 @@ class FontSet {
   // Reads the font files and bakes the first atlas. False with `error` when the Latin font is
   // missing; a missing CJK font only leaves `warning` set (those glyphs draw as boxes).
   bool Init(const std::vector<char32_t>& glyphs, std::string* error, std::string* warning);
+  // Replaces the glyphs of the text table's language (a language change): the atlas keeps only
+  // those and the scene text noted after this call, and is rebaked before the next drawing.
+  void SetLanguageGlyphs(const std::vector<char32_t>& glyphs);
   // Notes the characters of a piece of scene text. True when one of them is not baked yet.
   bool Note(std::string_view utf8);
   bool NeedsRebuild() const { return dirty_; }

@@ -136,8 +136,16 @@ void GameWindow::NoteSceneText(Engine& engine) {
   }
 }
 
-void GameWindow::DrawCrosshair() {
-  if (!input_ || !input_->mouseInUse()) return;
+void GameWindow::FollowLanguage(std::function<std::string()> current,
+                                std::function<std::vector<char32_t>(const std::string&)> glyphs) {
+  currentLanguage_ = std::move(current);
+  languageGlyphs_ = std::move(glyphs);
+  bakedLanguage_ = currentLanguage_ ? currentLanguage_() : "";
+}
+
+void GameWindow::DrawCrosshair(const Engine& engine) {
+  // Menus have no world camera to aim with.
+  if (!input_ || !input_->mouseInUse() || !engine.ActiveCamera()) return;
   ImVec2 size = ImGui::GetIO().DisplaySize;
   ImVec2 c(size.x * 0.5f, size.y * 0.5f);
   float r = std::max(4.0f, size.y * 0.012f);
@@ -159,7 +167,14 @@ void GameWindow::Render(Engine& engine) {
   PixelSize(pw, ph);
   WindowSize(ww, wh);
 
-  // New characters in the scene's text are baked before anything draws with them.
+  // A new language, and new characters in the scene's text, are baked before anything draws.
+  if (currentLanguage_ && languageGlyphs_) {
+    std::string language = currentLanguage_();
+    if (language != bakedLanguage_) {
+      bakedLanguage_ = language;
+      fonts_.SetLanguageGlyphs(languageGlyphs_(language));
+    }
+  }
   NoteSceneText(engine);
   if (fonts_.NeedsRebuild()) fonts_.Rebuild();
 
@@ -182,8 +197,25 @@ void GameWindow::Render(Engine& engine) {
   const float pixelsPerPoint = static_cast<float>(pw) / static_cast<float>(ww);
   DrawCanvases(engine, *ImGui::GetBackgroundDrawList(), fonts_, static_cast<float>(pw),
                static_cast<float>(ph), pixelsPerPoint);
-  DrawCrosshair();
+  DrawCrosshair(engine);
   engine.DrawOverlays();
+  for (const auto& label : engine.overlayLabels()) {
+    const float px = label.fontSize / pixelsPerPoint;
+    const ImFont* font = fonts_.ForSize(px);
+    if (!font || label.text.empty()) continue;
+    fonts_.Note(label.text);  // baked for the next frame if new
+    const Rect& r = label.rect;
+    TextLayout layout = LayoutText(*font, label.text, px, r.w / pixelsPerPoint,
+                                   r.h / pixelsPerPoint, TextAlign::Left);
+    ImVec4 clip(r.x / pixelsPerPoint, r.y / pixelsPerPoint, (r.x + r.w) / pixelsPerPoint,
+                (r.y + r.h) / pixelsPerPoint);
+    const ImU32 col = ImGui::ColorConvertFloat4ToU32(
+        ImVec4(label.color.r, label.color.g, label.color.b, label.color.a));
+    for (const auto& line : layout.lines)
+      ImGui::GetForegroundDrawList()->AddText(font, layout.size,
+                                              ImVec2(clip.x + line.x, clip.y + line.y), col,
+                                              line.text.c_str(), nullptr, 0, &clip);
+  }
   DrawAdPanel(engine, *ImGui::GetForegroundDrawList(), fonts_, static_cast<float>(pw),
               static_cast<float>(ph), pixelsPerPoint);
   ImGui::Render();

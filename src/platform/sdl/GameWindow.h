@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,11 @@ class GameWindow {
   void WindowSize(int& width, int& height) const;
   SDL_Window* window() const { return window_; }
   FontSet& fonts() { return fonts_; }
+  // Keeps the fonts to the glyphs of the text table's language: `current` names it each frame,
+  // `glyphs` gives its characters; a change rebakes the atlas before that frame is drawn. The
+  // language current now is taken as the one the window's first bake was made for.
+  void FollowLanguage(std::function<std::string()> current,
+                      std::function<std::vector<char32_t>(const std::string&)> glyphs);
   Renderer& renderer() { return renderer_; }
   // Fraction (0.25..1) of the screen's pixels the world is drawn at, then scaled up; the
   // overlay is always sharp.
@@ -75,7 +81,7 @@ class GameWindow {
   GameWindow() = default;
   void UpdateScreenSize(Engine& engine);
   void NoteSceneText(Engine& engine);
-  void DrawCrosshair();
+  void DrawCrosshair(const Engine& engine);
   // Draws the world into the scaled target and stretches it over the screen.
   void DrawWorldScaled(Engine& engine, int pw, int ph);
 
@@ -86,6 +92,9 @@ class GameWindow {
   Engine* attached_ = nullptr;
   ClientInput* input_ = nullptr;
   FontSet fonts_;
+  std::function<std::string()> currentLanguage_;
+  std::function<std::vector<char32_t>(const std::string&)> languageGlyphs_;
+  std::string bakedLanguage_;
   Renderer renderer_;
   bool rendererReady_ = false;
   bool softwareGl_ = false;

@@ -10,6 +10,7 @@ namespace {
 // One icon's pen: the centre, a radius (about a third of the shorter side), the line width.
 struct Pen {
   ImDrawList& list;
+  ImVec2 a, b;  // the element's rectangle
   ImVec2 c;
   float r;
   float t;
@@ -57,9 +58,12 @@ void StunGun(const Pen& p) {
 void EnergyCan(const Pen& p) {
   p.list.AddRect(p.P(-0.55f, -0.85f), p.P(0.55f, 0.95f), p.ink, p.r * 0.2f, 0, p.t);
   p.list.AddLine(p.P(-0.35f, -1.05f), p.P(0.35f, -1.05f), p.ink, p.t);
-  const ImVec2 bolt[] = {p.P(0.1f, -0.6f),  p.P(-0.3f, 0.15f), p.P(0.0f, 0.15f),
-                         p.P(-0.15f, 0.7f), p.P(0.3f, -0.1f),  p.P(0.0f, -0.1f)};
-  p.list.AddPolyline(bolt, 6, p.ink, ImDrawFlags_Closed, p.t);
+  // A filled bolt in two halves (each convex), kept clear of the can's ends.
+  const ImVec2 upper[] = {p.P(0.15f, -0.6f), p.P(-0.3f, 0.1f), p.P(0.05f, 0.1f), p.P(0.2f, -0.1f)};
+  const ImVec2 lower[] = {p.P(-0.05f, -0.1f), p.P(0.3f, -0.1f), p.P(-0.15f, 0.6f),
+                          p.P(-0.05f, 0.1f)};
+  p.list.AddConvexPolyFilled(upper, 4, p.ink);
+  p.list.AddConvexPolyFilled(lower, 4, p.ink);
 }
 
 // The camera alarm: a wall camera on its arm, sending out two warning waves.
@@ -150,6 +154,68 @@ void Chick(const Pen& p) {
   for (float x : {-0.35f, 0.1f}) p.list.AddLine(p.P(x, 0.9f), p.P(x, 1.1f), p.ink, p.t);
 }
 
+// A tick box of the settings and consent screens, ticked or empty.
+void CheckBox(const Pen& p, bool on) {
+  p.list.AddRect(p.P(-1.3f, -1.3f), p.P(1.3f, 1.3f), IM_COL32(30, 30, 30, 255), 3, 0, p.t);
+  if (!on) return;
+  const ImVec2 tick[] = {p.P(-0.8f, 0), p.P(-0.2f, 0.7f), p.P(0.9f, -0.8f)};
+  p.list.AddPolyline(tick, 3, IM_COL32(30, 120, 40, 255), 0, p.t * 1.6f);
+}
+void CheckOn(const Pen& p) {
+  CheckBox(p, true);
+}
+void CheckOff(const Pen& p) {
+  CheckBox(p, false);
+}
+
+// The character cards: a dark figure filling the card, head, shoulders and body; the granny in a
+// wide skirt with a bun, the grandpa with a cap and legs.
+void Figure(const Pen& p, bool granny) {
+  const ImU32 dark = IM_COL32(20, 16, 14, 220);
+  const float h = p.b.y - p.a.y, w = p.b.x - p.a.x;
+  const ImVec2 head(p.c.x, p.a.y + h * 0.2f);
+  p.list.AddCircleFilled(head, w * 0.16f, dark, 24);
+  if (granny) {
+    p.list.AddCircleFilled(ImVec2(head.x, head.y - w * 0.14f), w * 0.09f, dark, 16);
+    p.list.AddTriangleFilled(ImVec2(p.c.x, p.a.y + h * 0.32f),
+                             ImVec2(p.c.x - w * 0.38f, p.b.y - h * 0.04f),
+                             ImVec2(p.c.x + w * 0.38f, p.b.y - h * 0.04f), dark);
+    return;
+  }
+  p.list.AddRectFilled(ImVec2(head.x - w * 0.2f, head.y - w * 0.17f),
+                       ImVec2(head.x + w * 0.2f, head.y - w * 0.08f), dark);
+  p.list.AddRectFilled(ImVec2(p.c.x - w * 0.28f, p.a.y + h * 0.32f),
+                       ImVec2(p.c.x + w * 0.28f, p.a.y + h * 0.7f), dark, w * 0.08f);
+  p.list.AddRectFilled(ImVec2(p.c.x - w * 0.22f, p.a.y + h * 0.68f),
+                       ImVec2(p.c.x - w * 0.04f, p.b.y - h * 0.04f), dark);
+  p.list.AddRectFilled(ImVec2(p.c.x + w * 0.04f, p.a.y + h * 0.68f),
+                       ImVec2(p.c.x + w * 0.22f, p.b.y - h * 0.04f), dark);
+}
+void Granny(const Pen& p) {
+  Figure(p, true);
+}
+void Grandpa(const Pen& p) {
+  Figure(p, false);
+}
+
+// The dog's card: body, head, ear, four legs and a tail.
+void Dog(const Pen& p) {
+  const ImU32 dark = IM_COL32(20, 16, 14, 220);
+  const float h = p.b.y - p.a.y, w = p.b.x - p.a.x;
+  const ImVec2 a = p.a;
+  p.list.AddRectFilled(ImVec2(a.x + w * 0.2f, a.y + h * 0.35f),
+                       ImVec2(a.x + w * 0.78f, a.y + h * 0.68f), dark, h * 0.12f);
+  p.list.AddCircleFilled(ImVec2(a.x + w * 0.82f, a.y + h * 0.3f), h * 0.17f, dark, 20);
+  p.list.AddTriangleFilled(ImVec2(a.x + w * 0.8f, a.y + h * 0.08f),
+                           ImVec2(a.x + w * 0.9f, a.y + h * 0.22f),
+                           ImVec2(a.x + w * 0.76f, a.y + h * 0.2f), dark);
+  for (float fx : {0.24f, 0.36f, 0.62f, 0.72f})
+    p.list.AddRectFilled(ImVec2(a.x + w * fx, a.y + h * 0.6f),
+                         ImVec2(a.x + w * (fx + 0.06f), p.b.y - h * 0.08f), dark);
+  p.list.AddLine(ImVec2(a.x + w * 0.22f, a.y + h * 0.42f), ImVec2(a.x + w * 0.08f, a.y + h * 0.22f),
+                 dark, h * 0.06f);
+}
+
 struct IconRow {
   const char* name;
   DrawFn draw;
@@ -170,6 +236,11 @@ constexpr IconRow kIcons[] = {
     {"ico_classic", House},
     {"ico_devil", Devil},
     {"ico_chick", Chick},
+    {"check_on", CheckOn},
+    {"check_off", CheckOff},
+    {"granny", Granny},
+    {"grandpa", Grandpa},
+    {"dog", Dog},
 };
 
 DrawFn Find(const std::string& name) {
@@ -196,6 +267,8 @@ bool DrawIcon(ImDrawList& list, const std::string& name, ImVec2 a, ImVec2 b) {
   const float r = std::min(b.x - a.x, b.y - a.y) * 0.32f;
   if (r < 2) return false;
   const Pen pen{list,
+                a,
+                b,
                 ImVec2((a.x + b.x) / 2, (a.y + b.y) / 2),
                 r,
                 std::max(1.5f, r * 0.16f),

@@ -9,6 +9,7 @@
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/sdl/FigurePose.h"
 #include "platform/sdl/Shaders.h"
 #include "platform/sdl/Utf8.h"
@@ -48,6 +49,16 @@ const Animator* FindAnimator(const SceneObject& obj) {
   for (const SceneObject* o = &obj; o; o = o->parent())
     if (auto* a = o->Get<Animator>()) return a;
   return nullptr;
+}
+
+// How fast a figure moves over the ground: its own navigation agent or its nearest parent's.
+float GroundSpeed(const SceneObject& obj) {
+  for (const SceneObject* o = &obj; o; o = o->parent())
+    if (auto* agent = o->Get<NavAgent>()) {
+      Vec3 v = agent->velocity();
+      return std::sqrt(v.x * v.x + v.z * v.z);
+    }
+  return 0;
 }
 
 }  // namespace
@@ -151,6 +162,7 @@ void Renderer::Gather(Engine& engine) {
         if (mr->shape == MeshShape::Figure) {
           const Animator* anim = FindAnimator(*obj);
           FigurePose pose = anim ? PoseFromParams(anim->params) : FigurePose::Idle;
+          pose = GaitFor(mr->figure, pose, GroundSpeed(*obj));
           for (const FigurePart& p : BuildFigure(mr->figure, pose, time, mr->color))
             items_.emplace_back(p.shape, world * p.local, p.color, textures_.Get(""),
                                 Vec4{1, 1, 0, 0}, p.emissive || mr->emissive, layerBit);
