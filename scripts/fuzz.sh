@@ -4,6 +4,7 @@
 # Each target keeps what it found in build/fuzz/work/<target>/ (its corpus and any crash-* input,
 # replayed with `build/fuzz/fuzz/<target> build/fuzz/work/<target>/crash-...`); the committed
 # seeds in fuzz/corpus/ are only read. Scratch files go to TMPDIR (/dev/shm is faster).
+# FUZZ_FLAGS="-fork=1 -ignore_crashes=1" goes on past a crash and collects every kind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"

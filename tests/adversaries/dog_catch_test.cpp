@@ -84,20 +84,29 @@ TEST(DogCatch, TheDarkDoorsLockChoosesBetweenRestartAndRespawn) {
     PursuerWorld::Face(pw.body(), 0);
     const Vec3 caughtAt = home + Vec3{0, 0, 1.5f};
     pw.PlacePlayer(caughtAt);
+    // The restart replaces the scene (and the pursuer with it): stop looking at him once it came.
+    std::string loaded;
+    pw.engine().onSceneLoaded = [&](const std::string& name) { loaded = name; };
     ASSERT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kAfterStrike; }, 2), 0);
-    ASSERT_GT(pw.StepUntil([&] { return pw.pursuer().State == HumanPursuer::kSearch; }, 5), 0);
-    const bool restartAsked = std::any_of(
-        pw.world().log.begin(), pw.world().log.end(),
-        [](const std::string& line) { return line.find("game2") != std::string::npos; });
-    EXPECT_EQ(restartAsked, c.locked) << "the load of \"game2\" is asked for";
-    EXPECT_EQ(pw.FindAny("PanelLoad") != nullptr, c.locked);
-    EXPECT_EQ(pw.engine().activeSceneName(), "pursuer_dog");
+    Vec3 lastSeen = pw.player().position();
+    ASSERT_GT(pw.StepUntil(
+                  [&] {
+                    if (!loaded.empty()) return true;
+                    lastSeen = pw.player().position();
+                    return pw.pursuer().State == HumanPursuer::kSearch;
+                  },
+                  5),
+              0);
     if (c.locked) {
-      EXPECT_LT(Distance(pw.player().position(), caughtAt), 0.01f) << "not carried to the spawn";
-    } else {
-      EXPECT_LT(Distance(pw.player().position(), kSpawn), 1e-4f);
-      EXPECT_LT(Flat(pw.body().position(), home), 0.05f);
+      EXPECT_EQ(loaded, "game2") << "the chapter starts over";
+      EXPECT_LT(Distance(lastSeen, caughtAt), 0.01f) << "not carried to the spawn";
+      continue;
     }
+    EXPECT_EQ(loaded, "");
+    EXPECT_EQ(pw.FindAny("PanelLoad"), nullptr);
+    EXPECT_EQ(pw.engine().activeSceneName(), "pursuer_dog");
+    EXPECT_LT(Distance(pw.player().position(), kSpawn), 1e-4f);
+    EXPECT_LT(Flat(pw.body().position(), home), 0.05f);
   }
 }
 

@@ -23,6 +23,8 @@ namespace {
 
 using V = VariblesGlobal;
 
+constexpr float kIntroSeconds = 17.5f;  // the fly-over at the start, and a little more
+
 class Game2Scene : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,23 +58,34 @@ TEST_F(Game2Scene, PassesTheSceneValidator) {
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
+TEST_F(Game2Scene, TheFlyOverHoldsThePursuersAndCoversTheControlsUntilItEnds) {
+  w.Step(1);
+  const Vec3 grandpa = Object("GrandPA").position();
+  w.StepSeconds(10);
+  EXPECT_TRUE(V::PauseGame);
+  EXPECT_LT(Distance(Object("GrandPA").position(), grandpa), 0.1f) << "he holds still";
+  EXPECT_NE(w->Find("PanelBlock"), nullptr);
+  w.StepSeconds(8);
+  EXPECT_FALSE(V::PauseGame);
+  EXPECT_EQ(w->Find("PanelBlock"), nullptr) << "the controls are free";
+  EXPECT_EQ(w->Find("PromoGame2"), nullptr) << "the fly-over camera is gone";
+}
+
 TEST_F(Game2Scene, RunsTenSecondsWithThePursuersActiveAndNothingFallsThroughTheGround) {
+  w.StepSeconds(kIntroSeconds);
+  ASSERT_FALSE(V::PauseGame);
+  const Vec3 grandpa = Object("GrandPA").position();
+  const Vec3 dog = Object("DogGrandPa").position();
   w.Step(600);
   EXPECT_EQ(w->activeSceneName(), "game2");
+  EXPECT_GT(Distance(Object("GrandPA").position(), grandpa), 1.0f) << "he walks his round";
+  EXPECT_GT(Distance(Object("DogGrandPa").position(), dog), 1.0f) << "the dog trails him";
   for (const char* name : {"FPSController", "GrandPA", "GrandMA", "DogGrandPa"})
     EXPECT_GT(Object(name).position().y, -0.5f) << name;
   for (SceneObject* o : w->AllObjects()) {
     if (!o->activeInHierarchy() || !o->Get<RigidBody>()) continue;
     EXPECT_GT(o->position().y, -1.0f) << o->name();
   }
-}
-
-TEST_F(Game2Scene, PursuersAreMovingAfterTheFirstSeconds) {
-  const Vec3 grandpa = Object("GrandPA").position();
-  const Vec3 dog = Object("DogGrandPa").position();
-  w.Step(180);
-  EXPECT_GT(Distance(Object("GrandPA").position(), grandpa), 1.0f) << "he walks his round";
-  EXPECT_GT(Distance(Object("DogGrandPa").position(), dog), 1.0f) << "the dog trails him";
 }
 
 // Item places and markers as the level holds them before its first frame scatters them.

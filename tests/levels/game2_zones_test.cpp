@@ -137,7 +137,7 @@ TEST_P(Game2Finish, TheFarBankRecordsTheBridgeEscapeAndTheUnlockedChapter) {
   EXPECT_EQ(V::Achievement2, 1);
   EXPECT_EQ(V::Level, c.levelAfter);
   EXPECT_EQ(V::game2_Final, 1) << "the ending plays the walk over the bridge";
-  EXPECT_NE(w.engine().FindAny("PanelLoad"), nullptr) << "the loading panel shows";
+  EXPECT_EQ(w->activeSceneName(), "final2") << "the bridge ending";
   EXPECT_TRUE(w->store().Exists(SaveLoadG::kRootName)) << "the progress is saved";
 }
 

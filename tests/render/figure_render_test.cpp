@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/FigurePose.h"
+#include "platform/sdl/Meshes.h"
 #include "render/RenderTestScene.h"
 #include "support/CaseNames.h"
 #include "support/TestWorld.h"
@@ -115,6 +116,16 @@ TEST(FigureGaitTest, WalkingFastBecomesARunForEachKind) {
   // Only walking speeds up: a pursuer sliding while it strikes or lies stunned keeps its pose.
   EXPECT_EQ(gl::GaitFor("granny", gl::FigurePose::Attack, 9.0f), gl::FigurePose::Attack);
   EXPECT_EQ(gl::GaitFor("dog", gl::FigurePose::Stun, 9.0f), gl::FigurePose::Stun);
+}
+
+TEST(FigureCostTest, EachFigureStaysWithinAFewHundredTriangles) {
+  for (const char* who : {"grandpa", "granny", "dog"}) {
+    size_t triangles = 0;
+    for (const gl::FigurePart& p : gl::BuildFigure(who, gl::FigurePose::Attack, 0, Color{1}))
+      triangles += gl::BuildShape(p.shape, {1, 1, 1, gl::kFigureRoundSegments}).indices.size() / 3;
+    EXPECT_LT(triangles, 900u) << who;
+    EXPECT_GT(triangles, 200u) << who << " has a face, clothes and jointed limbs";
+  }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Look LookFor(const std::string& figure, const Color& tint) {
     return {{0.86f, 0.72f, 0.64f, 1},
             {0.36f, 0.17f, 0.30f, 1},
             {0.28f, 0.13f, 0.25f, 1},
-            {0.80f, 0.80f, 0.82f, 1},
+            {0.60f, 0.60f, 0.66f, 1},
             {0.10f, 0.08f, 0.08f, 1},
             {0.78f, 0.76f, 0.66f, 1},
             0.29f,
@@ -113,9 +113,11 @@ PersonPose PoseOfPerson(FigurePose pose, float t, bool weapon) {
   PersonPose p;
   switch (pose) {
     case FigurePose::Idle:
-      p.headYaw = 18 * std::sin(t * 0.8f);
-      p.bob = 0.004f * std::sin(t * 2.0f);  // breathing
-      if (weapon) p.elbowR = -45;           // the club held ready across the body
+      // Looking slowly about, and breathing. Both begin at a turning point, so the first
+      // frames of a scene stay still (compared frame to frame by the overlay tests).
+      p.headYaw = 18 * std::cos(t * 0.8f);
+      p.bob = 0.004f * std::cos(t * 2.0f);
+      if (weapon) p.elbowR = -45;  // the club held ready across the body
       break;
     case FigurePose::Walk: {
       float s = std::sin(t * 7.0f);

@@ -14,6 +14,10 @@
 
 namespace hh::gl {
 
+// Segments around a figure's round parts (head, hair) at the most: with the boxes of its
+// limbs and face a figure stays within a few hundred triangles even close up.
+inline constexpr int kFigureRoundSegments = 12;
+
 enum class FigurePose { Idle, Search, Walk, Attack, Stun, Eat, Run };
 
 // The pose an animator's parameters call for. Stunned (any true parameter whose name contains

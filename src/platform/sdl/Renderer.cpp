@@ -163,9 +163,11 @@ void Renderer::Gather(Engine& engine) {
           const Animator* anim = FindAnimator(*obj);
           FigurePose pose = anim ? PoseFromParams(anim->params) : FigurePose::Idle;
           pose = GaitFor(mr->figure, pose, GroundSpeed(*obj));
-          for (const FigurePart& p : BuildFigure(mr->figure, pose, time, mr->color))
+          for (const FigurePart& p : BuildFigure(mr->figure, pose, time, mr->color)) {
             items_.emplace_back(p.shape, world * p.local, p.color, textures_.Get(""),
                                 Vec4{1, 1, 0, 0}, p.emissive || mr->emissive, layerBit);
+            items_.back().maxSegments = kFigureRoundSegments;
+          }
         } else {
           items_.emplace_back(mr->shape, world, mr->color, tex, texST, mr->emissive, layerBit);
         }
@@ -280,7 +282,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     }
     if (it.cuts.segments > 0) {
       float across = std::max(it.scale.x, it.scale.z) * focalPx / std::max(it.distance, 0.01f);
-      it.cuts.segments = RoundSegmentsFor(across);
+      it.cuts.segments = std::min(RoundSegmentsFor(across), it.maxSegments);
     }
     (it.color.a < 0.999f ? blended_ : opaque_).push_back(&it);
   }

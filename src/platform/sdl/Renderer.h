@@ -85,6 +85,7 @@ class Renderer {
     Vec4 texST;
     bool emissive;
     unsigned layerBit;
+    int maxSegments = kRoundSegments;  // a figure's round parts stay low-poly however near
     // Worked out once a frame by Prepare.
     float det = 0;  // of the model's linear part: 0 squashed flat, < 0 mirrored
     glm::mat3 normalMat{1};

@@ -1,26 +1,25 @@
 // Chapter two: the yard by the river. A fenced farmyard south of a river, a dark gate in the
 // fence to the river bank, the boathouse on the water and the broken footbridge to the far bank.
 //
-// Plan (x right, z forward = north, metres; ground at y 0):
+// Plan (x right, z forward = north, metres; ground at y 0; the bridge is at x -70):
 //
-//   z  -8 +----------------------------------------------------------------------+
-//         |  far bank                      [Game2FinishMost]  "Village PANSELHILL"|
-//   z -22 |~~~~~~~~~~~~~~~~ river (death zone under the water) ~~~|=bridge=|~~~~~~|
-//         |~~~~~~~~~+-----------+~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~|  gap  |~~~~~~|
-//   z -30 |         | boathouse |  DogPos2                  DogPos3|       |      |
-//         |         |  (canoe)  |                                                 |
-//   z -36 |         +--DoorG2---+  red cable box                                  |
-//   z -40 +=========fence=====wires====[doorKeyDark]=========fence================+
-//         |                                  alarm zone  PosGrandPA                |
-//         |   campfire    treeStump2                     (game2PaTrigger)          |
-//   z -64 | +-shed-+                                          +-smoke-+            |
-//         | |green |                                          |house  |            |
-//   z -70 | +------+   DogPos0                  DogPos1       +--red--+            |
-//         |              +----------- barn ----------+                             |
-//   z -82 |              | ladder ->|loft (y 4)       |                 SpawnPoint |
-//   z -98 |              +--------------------------+                              |
-//   z-100 +----------------------------------------------------------------------+
-//        x -125          -96     -87             -80    -70   -64                -55
+//   z  -8 +---------------------------------------------------------------------+
+//         |  far bank                          [Game2FinishMost]  village sign   |
+//   z -22 |~~~~~~~~~+-----------+~~~~ river, the death zone under it ~~~|=|~~~~~~~|
+//         |~~~~~~~~~| boathouse |~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~|gap~~~~~~|
+//   z -30 |         |  (canoe)  |   DogPos2                   DogPos3   |=|       |
+//   z -36 |         +--DoorG2---+                                                |
+//   z -40 +=========fence===wires==powerbox+cable=[doorKeyDark]====fence========+
+//         |                                              PosGrandPA, his trigger |
+//         |  campfire                 treeStump2          alarm zone             |
+//   z -64 | +-shed-+                                             +-smoke-+       |
+//         | |green |                                             |house  |       |
+//   z -70 | +------+  DogPos0                           DogPos1  +--red--+       |
+//   z -82 |  treeStump1   +--- barn door (Stairs758) ---+                        |
+//         |               | ladder ->|loft (y 4)        |               Spawn    |
+//   z -98 |               +-----------------------------+               Point    |
+//   z-100 +---------------------------------------------------------------------+
+//        x -125          -96       -87              -80   -70   -64             -55
 //
 // The puzzle chain:
 //   green key (scattered) -> shed: hammer and saw
@@ -277,6 +276,8 @@ void AddRiverBank(Scene& s) {
   s.Add(Box("BoathouseRoof", {(bx0 + bx1) / 2, 3.3, (bz0 + bz1) / 2}, {8.6, 0.2, 12.6}, kBrick,
             "brick"));
   s.Add(Lamp("BoathouseLamp", {-108, 2.9, -30}, kWarmLight, 1.1, 9));
+  // A lamp over the door outside, so the boathouse shows from the gate.
+  s.Add(Lamp("BoathouseDoorLamp", {-108, 2.7, -36.6}, kWarmLight, 1.2, 10));
   s.Add(Obj("DoorGame2")
             .Pos({-108.7, 0, -36})
             .Comp("collider", {{"shape", "box"},
@@ -385,6 +386,15 @@ void AddPlay(Scene& s) {
   for (int i = 0; i < 4; ++i) s.Add(Object("DogPos" + std::to_string(i)).Pos(kDogPos[i]));
   for (const auto& spot : kGrannySpots) s.Add(Object(spot.name).Pos(spot.p));
   s.Add(Pursuer("Pursuers/GrandMA", {-117, 0, -84}, 90));
+
+  // The fly-over at the start: a camera drifting east along the yard towards the river while
+  // its focus rises over the barn; the pursuers hold still and "PanelBlock" covers the controls
+  // until it ends, 17 seconds in.
+  s.Add(Object("PromoSphere").Pos({-88, 2, -72}));
+  s.Add(Object("PromoGame2")
+            .Pos({-122, 1, -62})
+            .Comp("camera", {{"fieldOfView", 60}, {"farClip", 250}, {"depth", 5}})
+            .Script("PromoGame2"));
 }
 
 }  // namespace
