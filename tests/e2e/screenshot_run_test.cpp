@@ -64,8 +64,10 @@ std::string Bytes(const std::string& path) {
 class ScreenshotRun : public ::testing::Test {
  protected:
   void TearDown() override { fs::remove_all(dir); }
+  // The night replay of chapter one: the same house without the story start's black opening, so
+  // its first frames show the room.
   ProgramResult Game(std::vector<std::string> extra) {
-    std::vector<std::string> args = {"--headless", "--scene",  "gameplay",   "--seed",
+    std::vector<std::string> args = {"--headless", "--scene",  "game",       "--seed",
                                      "1",          "--no-ads", "--data-dir", dir + "/data",
                                      "--width",    "320",      "--height",   "180"};
     args.insert(args.end(), extra.begin(), extra.end());
