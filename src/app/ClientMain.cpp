@@ -5,6 +5,7 @@
 
 #include "app/runner/InputRecorder.h"
 #include "app/runner/InputScript.h"
+#include "app/runner/OptionChecks.h"
 #include "app/runner/Runner.h"
 #include "app/runner/StateDump.h"
 #include "core/TextTable.h"
@@ -19,8 +20,9 @@ namespace hh {
 int RunClientFromOptions(const RunOptions& o) {
   auto engine = MakeEngine(o);
   engine->logSink = [](const std::string& line) { std::cerr << line << "\n"; };
+  const bool photographs = !o.screenshot.empty() || !o.screenshotsAt.empty();
   // A screenshot or a benchmark needs no sound device.
-  if (o.screenshot.empty() && o.benchFrames == 0)
+  if (!photographs && o.benchFrames == 0)
     engine->SetAudioBackend(
         std::make_unique<AudioMixer>(*engine, engine->config().assetsDir + "/sounds"));
   std::string error;
@@ -39,8 +41,16 @@ int RunClientFromOptions(const RunOptions& o) {
   c.fullscreen = o.fullscreen;
   c.fps = o.fps;
   c.screenshotPath = o.screenshot;
+  for (const auto& text : o.screenshotsAt) {
+    ClientOptions::Shot shot;
+    if (!ParseScreenshotAt(text, shot.frame, shot.path, error)) {
+      std::cerr << "error: --screenshot-at " << error << "\n";
+      return 2;
+    }
+    c.shots.push_back(shot);
+  }
   c.benchFrames = o.benchFrames;
-  if (!o.screenshot.empty() || o.benchFrames > 0 || o.headless) {
+  if (photographs || o.benchFrames > 0 || o.headless) {
     c.frames = o.frames;
     c.fixedDt = o.dt;
   }

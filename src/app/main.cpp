@@ -39,7 +39,11 @@ int main(int argc, char** argv) {
   bool listSchema = false;
   app.add_flag("--list-schema", listSchema,
                "Print every component and script a scene can use, with its fields, as JSON");
-  app.add_option("--screenshot", o.screenshot, "Render and write a PNG after --frames frames");
+  app.add_option("--screenshot", o.screenshot,
+                 "Render and write a PNG after --frames frames (fed --input as it runs)");
+  app.add_option("--screenshot-at", o.screenshotsAt,
+                 "FRAME:FILE: also write that frame of the run as a PNG (repeatable)")
+      ->check(hh::ScreenshotAtCheck());
   app.add_option("--bench-frames", o.benchFrames, "Print the median frame time over N frames");
   app.add_option("--fps", o.fps, "Frame-rate cap of the window")->check(CLI::Range(10, 240));
   app.add_flag("--fullscreen", o.fullscreen, "Open the window full screen");
@@ -64,7 +68,7 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << error << "\n";
     return 2;
   }
-  const bool wantsPicture = !o.screenshot.empty() || o.benchFrames > 0;
+  const bool wantsPicture = !o.screenshot.empty() || !o.screenshotsAt.empty() || o.benchFrames > 0;
   if (o.headless && !wantsPicture) return hh::RunHeadless(o, std::cout);
 #ifdef HH_HAS_CLIENT
   return hh::RunClientFromOptions(o);

@@ -47,6 +47,9 @@ class CODE : public GameScript {
     tap.MarkPress();
   }
 
+  // A swipe that starts on the key lets it spring back without typing.
+  void OnTapCancel() override { MoveTo(PositionX); }
+
   void OnTapUp() override {
     MoveTo(PositionX);
     if (!tap.WithinWindow() || !tap.InReach()) return;

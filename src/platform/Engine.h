@@ -269,8 +269,13 @@ class Engine {
   struct PointerState {
     ObjectRef tapObject;
     ObjectRef uiObject;
+    Vec2 start{0};  // pixels, where the press began
     Vec2 last{0};
+    bool look = false;  // travelled past kTapTravel: no longer a tap
   };
+  float PixelsPerReferenceUnit() const;
+  // Turns the press into a look once it has travelled too far, cancelling its world tap.
+  void TrackTravel(PointerState& ps, const Vec2& position);
   std::unordered_map<int, PointerState> pointers_;
   bool pointerOverUI_ = false;
   ObjectRef selected_;

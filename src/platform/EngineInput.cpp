@@ -1,5 +1,10 @@
 // The input pass of a frame: pointer presses go to the UI (buttons, the stick, the look field)
 // and, except for presses that start on the stick, to the world as taps.
+//
+// Look drags are measured in the UI's reference units (a 1280x720 screen), so the same share of
+// any screen turns the view by the same angle. A press that travels more than kTapTravel before
+// its release is a look: its world tap is cancelled, so a swipe that starts on a door opens
+// nothing.
 #include <algorithm>
 
 #include "platform/Components.h"
@@ -24,6 +29,14 @@ void SendTap(SceneObject* obj, bool down) {
   }
 }
 
+void SendTapCancel(SceneObject* obj) {
+  if (!obj) return;
+  for (auto* s : std::vector<GameScript*>(obj->scripts())) {
+    if (obj->destroyed()) return;
+    if (s->isActiveAndEnabled()) s->OnTapCancel();
+  }
+}
+
 }  // namespace
 
 Vec2 StickValue(const Rect& r, const Vec2& p) {
@@ -39,9 +52,10 @@ Vec2 StickValue(const Rect& r, const Vec2& p) {
 
 void Engine::ProcessInput() {
   // The look field reports movement since the previous frame only.
+  const float toReference = 1.0f / PixelsPerReferenceUnit();
   for (auto* e : uiElements_)
     if (e->kind == UIKind::LookField && e->object().activeInHierarchy())
-      e->value = input_.lookDelta;
+      e->value = input_.lookDelta * toReference;
   input_.lookDelta = Vec2{0};
 
   input_.pointersUp.clear();
@@ -70,12 +84,28 @@ void Engine::FeedStick() {
   }
 }
 
+float Engine::PixelsPerReferenceUnit() const {
+  const float scale = UILayout::Scale(static_cast<float>(device_.screenWidth),
+                                      static_cast<float>(device_.screenHeight));
+  return scale > 0.0f ? scale : 1.0f;
+}
+
+void Engine::TrackTravel(PointerState& ps, const Vec2& position) {
+  if (ps.look) return;
+  if (glm::length(position - ps.start) / PixelsPerReferenceUnit() <= kTapTravel) return;
+  ps.look = true;
+  SceneObject* tapped = ps.tapObject.get();
+  ps.tapObject = ObjectRef();
+  SendTapCancel(tapped);
+}
+
 void Engine::HandlePointer(const PointerEvent& e) {
   const float sw = static_cast<float>(device_.screenWidth);
   const float sh = static_cast<float>(device_.screenHeight);
   switch (e.phase) {
     case PointerPhase::Down: {
       PointerState ps;
+      ps.start = e.position;
       ps.last = e.position;
       UIElement* hit = UIElementAt(e.position);
       pointerOverUI_ = hit != nullptr;
@@ -111,10 +141,11 @@ void Engine::HandlePointer(const PointerEvent& e) {
           if (el->kind == UIKind::Stick)
             el->value = StickValue(UILayout::ScreenRect(*el, sw, sh), e.position);
           else if (el->kind == UIKind::LookField)
-            el->value += e.position - ps.last;
+            el->value += (e.position - ps.last) / PixelsPerReferenceUnit();
         }
       }
       ps.last = e.position;
+      TrackTravel(ps, e.position);
       break;
     }
     case PointerPhase::Up: {
@@ -122,6 +153,8 @@ void Engine::HandlePointer(const PointerEvent& e) {
       if (it == pointers_.end()) break;
       PointerState ps = it->second;
       pointers_.erase(it);
+      // A release far from the press is a look even when no move came between them.
+      TrackTravel(ps, e.position);
       if (auto* obj = ps.uiObject.get()) {
         if (auto* el = obj->Get<UIElement>()) {
           const bool wasPressed = el->pressed;

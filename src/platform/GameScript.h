@@ -2,7 +2,8 @@
 //
 // The engine calls the hooks below; each script overrides the ones it needs. One frame runs
 // (Engine::Update up to the navigation agents, the client's drawing, then Engine::EndFrame):
-//   the ad networks' events (Ads.h), input and UI events, world taps (OnTapDown/OnTapUp)
+//   the ad networks' events (Ads.h), input and UI events, world taps (OnTapDown/OnTapUp;
+//   OnTapCancel when a press becomes a look)
 //   fixed physics steps: OnPhysicsStep, simulate, OnZoneEnter/OnZoneExit, OnContact
 //   OnFirstFrame of scripts that have not had it (their registered partners filled just
 //   before, see ScriptRegistry.h), OnFrame
@@ -41,6 +42,8 @@ class GameScript : public Component {
   virtual void OnDisabled() {}
   virtual void OnTapDown() {}
   virtual void OnTapUp() {}
+  // The press on this object became a look (it travelled too far): no OnTapUp will follow.
+  virtual void OnTapCancel() {}
   virtual void OnZoneEnter(Collider& /*other*/) {}
   virtual void OnZoneExit(Collider& /*other*/) {}
   virtual void OnContact(const Contact& /*contact*/) {}

@@ -41,7 +41,7 @@ class Input {
   // Overrides for the test API and the runner: a stick vector and a look drag per frame.
   bool stickOverride = false;
   Vec2 stickValue{0};
-  Vec2 lookDelta{0};  // pixels this frame, added to the look field
+  Vec2 lookDelta{0};  // pixels this frame, added to the look field in reference units
 
   // Keys pressed and released this frame by name ("E", "C", "Escape"...), for the game's
   // shortcuts and the cursor lock; the client fills both.

@@ -74,6 +74,10 @@ constexpr float kStickDeadZone = 0.12f;
 // length at most 1, y up, 0 inside the dead zone.
 Vec2 StickValue(const Rect& r, const Vec2& p);
 
+// How far (reference units, straight from the press point) a press may travel and still be a
+// tap: a thirtieth of the screen height. Farther, it is a look and takes nothing in the world.
+constexpr float kTapTravel = 24.0f;
+
 // Screen-space layout of the canvas trees.
 class UILayout {
  public:

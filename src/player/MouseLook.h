@@ -1,8 +1,9 @@
 // MouseLook: turns the look-field drag into yaw of the player body and pitch of its camera.
 //
 // Owned by FirstPersonController, not a script of its own. LookAxis is the drag of this frame in
-// screen pixels with y up (dragging up looks up); VariblesGlobal.Sensitivity turns it into
-// degrees (degrees per pixel).
+// the UI's reference units (a 1280x720 screen) with y up (dragging up looks up), so a phone and a
+// desktop turn alike for the same share of the screen; VariblesGlobal.Sensitivity turns it into
+// degrees (degrees per reference unit).
 #pragma once
 
 #include "platform/Math.h"
@@ -24,7 +25,7 @@ class MouseLook {
   Quat m_CharacterTargetRot{1, 0, 0, 0};
   Quat m_CameraTargetRot{1, 0, 0, 0};
   bool m_cursorIsLocked = true;
-  Vec2 LookAxis{0, 0};  // pixels this frame, y up
+  Vec2 LookAxis{0, 0};  // reference units this frame, y up
 
   // Targets start from the current local rotations.
   void Init(const SceneObject& character, const SceneObject& camera);

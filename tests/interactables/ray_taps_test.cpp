@@ -49,10 +49,18 @@ TEST(RayTaps, AHalfSecondPressDoesNotTakeIt) {
   EXPECT_EQ(VariblesGlobal::SelectObject, "");
 }
 
-TEST(RayTaps, TheReleaseGoesToThePressedObjectWhereverTheFingerIsLifted) {
+TEST(RayTaps, TheReleaseGoesToThePressedObjectWhereverTheFingerIsLiftedWithinATap) {
   RayWorld w;
-  w.Touch(w.ScreenPointOf("gm_crowbar"), 2, {30, 30});
+  const Vec2 at = w.ScreenPointOf("gm_crowbar");
+  w.Touch(at, 2, at + Vec2{15, 15});  // 21 px away: still a tap
   EXPECT_EQ(VariblesGlobal::SelectObject, "Crowbar");
+}
+
+TEST(RayTaps, AFingerLiftedFartherThanATapIsALookAndTakesNothing) {
+  RayWorld w;
+  w.Touch(w.ScreenPointOf("gm_crowbar"), 2, {30, 30});  // the screen's corner
+  EXPECT_EQ(VariblesGlobal::SelectObject, "");
+  EXPECT_TRUE(w.Object("gm_crowbar").activeSelf());
 }
 
 TEST(RayTaps, ATapOnTheDropIconDoesNotTakeAGuardedPickUpBehindIt) {

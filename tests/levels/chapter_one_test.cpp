@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "interactables/ToolFixture.h"
+#include "platform/Components.h"
 #include "platform/navigation/NavWorld.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/HeldObjects.h"
+#include "screens/Endings.h"
 #include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
@@ -183,11 +185,6 @@ class House {
       if (w_->nav().NearestPoint(p, q)) frontier.push_back(q);
     };
     seed(spawn_);
-    // The navmesh does not link the foot of the cellar stair to the basement corridor, nor the
-    // head of the attic stair to the attic floor, though the player's mover walks across both
-    // (a gap of the navmesh build left to look into); so each of those floors is a start too.
-    seed({2.6f, -3.3f, 7.3f});
-    seed({6.5f, 6.6f, 7.3f});
     auto starts = [](const std::string& name, const char* prefix) {
       return name.rfind(prefix, 0) == 0;
     };
@@ -332,6 +329,37 @@ TEST_P(ChapterOne, NoItemLiesBehindALockItOpens) {
   }
 }
 
+// The stairs join the storeys on the navmesh the scene builds as it loads (the pursuers' one):
+// a single path from the spawn reaches each floor's far end, so a pursuer can follow the player
+// down to the basement and up to the attic.
+TEST_P(ChapterOne, OnePathLeadsFromTheSpawnToEveryStoreyForThePursuers) {
+  TestWorld w;
+  ASSERT_TRUE(w->LoadSceneNow(GetParam().name));
+  ASSERT_TRUE(w->nav().ready());
+  SceneObject* spawn = w.Find("SpawnPoint");
+  ASSERT_NE(spawn, nullptr);
+  struct Floor {
+    const char* name;
+    Vec3 at;
+  };
+  const Floor floors[] = {
+      {"the foot of the cellar stair", {1.0f, -3.3f, 7.2f}},
+      {"the basement corridor's far end", {9.0f, -3.3f, 6.5f}},
+      {"the basement code room", {4.4f, -3.3f, -5.0f}},
+      {"the upstairs hall", {6.0f, 3.3f, -3.0f}},
+      {"the head of the attic stair", {8.9f, 6.6f, 7.2f}},
+      {"the attic's west end", {-8.5f, 6.6f, 3.0f}},
+  };
+  Vec3 from;
+  ASSERT_TRUE(w->nav().NearestPoint(spawn->position(), from));
+  for (const Floor& f : floors) {
+    Vec3 to;
+    ASSERT_TRUE(w->nav().NearestPoint(f.at, to)) << f.name << " has no navmesh";
+    EXPECT_LT(std::fabs(to.y - f.at.y), 0.3f) << f.name << " snaps to another storey";
+    EXPECT_TRUE(w->nav().PathExists(from, to)) << "no path from the spawn to " << f.name;
+  }
+}
+
 TEST_P(ChapterOne, RunsTenSecondsWithItsPursuersAndNothingFallsThroughAFloor) {
   TestWorld w;
   ASSERT_TRUE(w->LoadSceneNow(GetParam().name));
@@ -361,6 +389,41 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ChapterOne,
 TEST(ChapterOneVariants, OnlyTheNightReplayHasTheRedCable) {
   EXPECT_TRUE(SceneFile("gameplay").dump().find("\"RedCabel\"") == std::string::npos);
   EXPECT_TRUE(SceneFile("game").dump().find("\"RedCabel\"") != std::string::npos);
+}
+
+// The story start opens under the black and blood overlays while the walker goes to the porch
+// bench; both lift once it is there. The night replay has no opening.
+TEST(ChapterOneVariants, OnlyTheStoryStartOpensUnderTheBlackOverlayUntilTheWalkerArrives) {
+  TestWorld story;
+  ASSERT_TRUE(story->LoadSceneNow("gameplay"));
+  story.Step(2);
+  EXPECT_NE(story->FindAny("PromoWalker"), nullptr);
+  EXPECT_NE(story->FindAny("CanvasBlack"), nullptr);
+  story.StepSeconds(15);
+  EXPECT_EQ(story->FindAny("PromoWalker"), nullptr) << "the walker never reached the bench";
+  EXPECT_EQ(story->FindAny("CanvasBlack"), nullptr);
+
+  TestWorld night;
+  ASSERT_TRUE(night->LoadSceneNow("game"));
+  night.Step(2);
+  EXPECT_EQ(night->FindAny("PromoWalker"), nullptr);
+  EXPECT_EQ(night->FindAny("CanvasBlack"), nullptr);
+}
+
+// Each sign shows the words of its text slot once the level runs.
+TEST_P(ChapterOne, EverySignShowsTheTextOfItsNumber) {
+  TestWorld w;
+  ASSERT_TRUE(w->LoadSceneNow(GetParam().name));
+  w.Step(1);
+  for (int number : {1, 2, 3, 5, 6, 7}) {
+    const std::string name = "Pictures" + std::to_string(number);
+    SceneObject* sign = w->FindAny(name);
+    ASSERT_NE(sign, nullptr) << name;
+    const auto* text = sign->Get<Text3D>();
+    ASSERT_NE(text, nullptr) << name;
+    ASSERT_NE(SignText(number), nullptr) << number;
+    EXPECT_EQ(text->text, *SignText(number)) << name;
+  }
 }
 
 }  // namespace

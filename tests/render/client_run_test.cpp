@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/sdl/Client.h"
 #include "render/RenderTestScene.h"
@@ -47,6 +49,41 @@ TEST(ClientRunTest, ScreenshotThatCannotBeWrittenFails) {
   int rc = RunClient(w.engine(), o);
   if (rc == kNoDisplay) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
   EXPECT_EQ(rc, 1);
+}
+
+TEST(ClientRunTest, ShotsAlongTheRunWriteEachFrameAndTheRunLastsToTheLastOne) {
+  TestWorld w;
+  BuildRoom(w.engine());
+  ClientOptions o = Small();
+  const std::string dir = w.dataDir();
+  o.shots = {{4, dir + "/late.png"}, {1, dir + "/first.png"}, {2, dir + "/early.png"}};
+  std::vector<long> framesSeen;
+  o.beforeUpdate = [&](long frame) { framesSeen.push_back(frame); };
+  int rc = RunClient(w.engine(), o);
+  if (rc == kNoDisplay) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+  ASSERT_EQ(rc, 0);
+  EXPECT_EQ(w->time().frameCount, 4);
+  for (const char* name : {"/first.png", "/early.png", "/late.png"}) {
+    ASSERT_TRUE(std::filesystem::exists(dir + name)) << name;
+    EXPECT_GT(std::filesystem::file_size(dir + name), 1000u) << name;
+  }
+  // The run's frames each reach the update hook, where an input file is fed.
+  EXPECT_EQ(framesSeen, (std::vector<long>{0, 1, 2, 3}));
+}
+
+TEST(ClientRunTest, AShotTogetherWithAScreenshotRunsToTheLaterOfThem) {
+  TestWorld w;
+  BuildRoom(w.engine());
+  ClientOptions o = Small();
+  o.screenshotPath = w.dataDir() + "/end.png";
+  o.frames = 2;
+  o.shots = {{5, w.dataDir() + "/later.png"}};
+  int rc = RunClient(w.engine(), o);
+  if (rc == kNoDisplay) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+  ASSERT_EQ(rc, 0);
+  EXPECT_EQ(w->time().frameCount, 5);
+  EXPECT_TRUE(std::filesystem::exists(o.screenshotPath));
+  EXPECT_TRUE(std::filesystem::exists(w.dataDir() + "/later.png"));
 }
 
 TEST(ClientRunTest, FrameLimitAndFixedStepEndTheRun) {

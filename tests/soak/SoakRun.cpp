@@ -58,9 +58,8 @@ struct SoakRun::Item {
 
 std::string SoakReport::Describe() const {
   std::string s = fmt::format(
-      "{} frames, {} catches, {} restarts, {} taps, {} takes, {} drops, {} hides, {} drinks, {} "
-      "shots",
-      frames, catches, restarts, taps, takes, drops, hides, drinks, shots);
+      "{} frames, {} catches, {} taps, {} takes, {} drops, {} hides, {} drinks, {} shots", frames,
+      catches, taps, takes, drops, hides, drinks, shots);
   for (const auto& v : violations) s += "\n  " + v;
   return s;
 }
@@ -85,71 +84,13 @@ SoakRun::SoakRun(const std::string& scene, uint64_t seed)
 
 SoakRun::~SoakRun() = default;
 
-SoakReport SoakRun::Run(int frames) {
-  SoakReport r;
-  report_ = &r;
-  VariblesGlobal::GameMode = 1;  // classic: a catch puts the player back at the spawn point
-  std::string error;
-  if (!w_->engine().LoadSceneNow(scene_, &error)) {
-    r.violations.push_back("the scene does not load: " + error);
-    return r;
-  }
-  Engine& e = w_->engine();
-  int loads = 0;
-  e.onSceneLoaded = [&loads](const std::string&) { ++loads; };
-  w_->Step(2);
-  Survey();
-  int deaths = VariblesGlobal::Death, settle = 0, loadsSeen = loads;
-  for (frame_ = 0; frame_ < frames; ++frame_) {
-    const std::string held = VariblesGlobal::SelectObject;
-    const int hidden = VariblesGlobal::PlayerHide;
-    if (frame_ >= nextAction_ && settle == 0) Act();
-    if (frame_ == pressAt_) TapHooks(tapped_, true);
-    if (frame_ == releaseAt_) {
-      if (!tappingObject_) e.input().Push({0, PointerPhase::Up, kScreenCentre});  // a screen tap
-      TapHooks(tapped_, false);
-      tapped_ = ObjectRef();
-      tappingObject_ = false;
-    }
-    w_->Step(1, kDt);
-    // A scene load sets the count back to nought: only the rises are catches.
-    r.catches += std::max(0, VariblesGlobal::Death - deaths);
-    deaths = VariblesGlobal::Death;
-    if (e.activeSceneName() != scene_) break;  // an ending: the soak of this scene is over
-    r.frames = frame_ + 1;
-    if (loads != loadsSeen) {
-      // The scene started over (in chapter two, a catch while the dark door is locked). It is
-      // checked from its second frame on, as at the start: until its first frame has run its
-      // scripts have not set it up (every hand model stands shown as authored), a state never
-      // drawn, since a requested load comes after the frame's drawing. The old scene's objects
-      // are gone, so the soak's list of them is taken again.
-      loadsSeen = loads;
-      ++r.restarts;
-      settle = 2;
-      pressAt_ = -1;
-      if (tappingObject_) releaseAt_ = -1;
-      tapped_ = ObjectRef();
-      tappingObject_ = false;
-      continue;
-    }
-    if (settle > 0) {
-      if (--settle > 0) continue;
-      Survey();
-    }
-    if (!VariblesGlobal::SelectObject.empty() && VariblesGlobal::SelectObject != held) ++r.takes;
-    if (hidden != 1 && VariblesGlobal::PlayerHide == 1) ++r.hides;
-    Check(r);
-  }
-  e.onSceneLoaded = nullptr;
-  report_ = nullptr;
-  return r;
-}
-
-void SoakRun::Survey() {
+void SoakRun::Collect() {
   Engine& e = w_->engine();
   tappables_.clear();
   pursuers_.clear();
   items_.clear();
+  tapped_ = ObjectRef();
+  pressAt_ = releaseAt_ = -1;
   floorY_ = INFINITY;
   for (SceneObject* o : e.AllObjects()) {
     if (!o->activeInHierarchy()) continue;
@@ -167,6 +108,54 @@ void SoakRun::Survey() {
   for (const HeldObject& row : HeldObjects())
     if (SceneObject* m = e.FindAny(row.worldModel); m && m->activeInHierarchy())
       items_.push_back({&row, m->ref()});
+}
+
+SoakReport SoakRun::Run(int frames) {
+  SoakReport r;
+  report_ = &r;
+  VariblesGlobal::GameMode = 1;  // classic: a catch puts the player back at the spawn point
+  std::string error;
+  if (!w_->engine().LoadSceneNow(scene_, &error)) {
+    r.violations.push_back("the scene does not load: " + error);
+    return r;
+  }
+  w_->Step(2);
+  Collect();
+  Engine& e = w_->engine();
+  int deaths = VariblesGlobal::Death;
+  for (frame_ = 0; frame_ < frames; ++frame_) {
+    const std::string held = VariblesGlobal::SelectObject;
+    const int hidden = VariblesGlobal::PlayerHide;
+    if (frame_ >= nextAction_) Act();
+    if (frame_ == pressAt_) TapHooks(tapped_, true);
+    if (frame_ == releaseAt_) {
+      if (!tapped_) e.input().Push({0, PointerPhase::Up, kScreenCentre});  // a screen tap
+      TapHooks(tapped_, false);
+      tapped_ = ObjectRef();
+    }
+    bool reloaded = false;
+    e.onSceneLoaded = [&](const std::string&) { reloaded = true; };
+    w_->Step(1, kDt);
+    e.onSceneLoaded = nullptr;
+    // A restart sets the count back to nought: the catches are its rises.
+    r.catches += std::max(0, VariblesGlobal::Death - deaths);
+    deaths = VariblesGlobal::Death;
+    // A restart of the chapter (the dog's bite while the dark gate is locked) reloads the same
+    // scene: its objects are new, so the soak looks at them afresh and plays on.
+    if (reloaded) {
+      ++r.restarts;
+      w_->Step(2);
+      Collect();
+      continue;
+    }
+    if (!VariblesGlobal::SelectObject.empty() && VariblesGlobal::SelectObject != held) ++r.takes;
+    if (hidden != 1 && VariblesGlobal::PlayerHide == 1) ++r.hides;
+    Check(r);
+    if (e.activeSceneName() != scene_) break;  // an ending: the soak of this scene is over
+    r.frames = frame_ + 1;
+  }
+  report_ = nullptr;
+  return r;
 }
 
 SceneObject* SoakRun::Pick(const std::vector<ObjectRef>& list) {
@@ -219,7 +208,6 @@ void SoakRun::Act() {
       if (SceneObject* t = Pick(tappables_); t && releaseAt_ < frame_) {
         StandNear(*t, 1.0f);
         tapped_ = t->ref();  // pressed next frame, once the body stands where it was put
-        tappingObject_ = true;
         pressAt_ = frame_ + 1;
         releaseAt_ = frame_ + 4;
         ++r.taps;

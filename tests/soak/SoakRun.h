@@ -27,8 +27,8 @@ namespace hh::test {
 
 struct SoakReport {
   int frames = 0;
+  int restarts = 0;  // reloads of the same scene (the chapter starts over)
   int catches = 0;   // VariblesGlobal::Death over the run
-  int restarts = 0;  // the scene loaded again (a catch that starts the chapter over)
   int taps = 0, takes = 0, drops = 0, hides = 0, drinks = 0, shots = 0;
   std::vector<std::string> violations;  // the first few, with the frame they came in
   std::string Describe() const;
@@ -43,10 +43,10 @@ class SoakRun {
 
  private:
   struct Item;
-  // Takes the scene's tappables, pursuers, items in play and lowest floor.
-  void Survey();
   void Act();
   void Check(SoakReport& r);
+  // The floor, the tappables, the pursuers and the items in play of the loaded scene.
+  void Collect();
   void Violation(SoakReport& r, const std::string& what);
   void StandNear(SceneObject& target, float metres);
   SceneObject* Pick(const std::vector<ObjectRef>& list);
@@ -57,7 +57,6 @@ class SoakRun {
   SoakReport* report_ = nullptr;
   int frame_ = 0, nextAction_ = 0, pressAt_ = -1, releaseAt_ = -1;
   ObjectRef tapped_;
-  bool tappingObject_ = false;  // the tap under way is an object's hooks, not a screen tap
   float floorY_ = 0;
   // Held as references: an object the game destroys reads null, never dangling.
   std::vector<ObjectRef> tappables_, pursuers_;

@@ -98,10 +98,13 @@ const SlabRow kSlabs[] = {
     {"UpFloorEast", 3.4, 10, -8, 8, kUpperY, 0.1, kWood, "wood", true},
     {"UpFloorStairFoot", 2.2, 3.4, -8, 3, kUpperY, 0.1, kWood, "wood", true},
     {"UpFloorStairHead", 2.2, 3.4, 7.4, 8, kUpperY, 0.1, kWood, "wood", true},
-    // The attic floor is the upper storey's ceiling, open over the hatch stair (x 7.9..9.9).
+    // The attic floor is the upper storey's ceiling, open over the hatch stair (x 7.9..9.9)
+    // from the fourth step on: the slab's edge then leaves 2.1 m over the step beyond it, which
+    // the navmesh (it rounds heights to 0.1 m cells) still reads as the walker's 1.8 m; with the
+    // edge one step later the flight was cut in two there.
     {"AtticFloorWest", -10, 7.9, -8, 8, kAtticY, 0.3, kWood, "wood", true},
     {"AtticFloorEast", 9.9, 10, -8, 8, kAtticY, 0.3, kWood, "wood", true},
-    {"AtticFloorStairFoot", 7.9, 9.9, -8, 3, kAtticY, 0.3, kWood, "wood", true},
+    {"AtticFloorStairFoot", 7.9, 9.9, -8, 2.6, kAtticY, 0.3, kWood, "wood", true},
     {"AtticFloorStairHead", 7.9, 9.9, 7.4, 8, kAtticY, 0.3, kWood, "wood", true},
     {"AtticRoof", -10.3, 10.3, -8.3, 8.3, kAtticY + 2.4, 0.2, kRoof, "wood", false},
     // The basement under the hall, the kitchen and the pantry.
@@ -194,8 +197,8 @@ const WallRow kWalls[] = {
     {"AtticWallNorth", {-10, kAtticY, 8}, {10, kAtticY, 8}, 2.4, {}, 2.1, kWood, "wood"},
     {"AtticWallWest", {-10, kAtticY, -8}, {-10, kAtticY, 8}, 2.4, {}, 2.1, kWood, "wood"},
     {"AtticWallEast", {10, kAtticY, -8}, {10, kAtticY, 8}, 2.4, {}, 2.1, kWood, "wood"},
-    {"AtticRailWest", {7.8, kAtticY, 2.9}, {7.8, kAtticY, 6.4}, kRail, {}, 5, kDarkWood, "wood"},
-    {"AtticRailSouth", {7.8, kAtticY, 2.9}, {10, kAtticY, 2.9}, kRail, {}, 5, kDarkWood, "wood"},
+    {"AtticRailWest", {7.8, kAtticY, 2.5}, {7.8, kAtticY, 6.4}, kRail, {}, 5, kDarkWood, "wood"},
+    {"AtticRailSouth", {7.8, kAtticY, 2.5}, {10, kAtticY, 2.5}, kRail, {}, 5, kDarkWood, "wood"},
     {"AtticNookEast", {-7.5, kAtticY, -8}, {-7.5, kAtticY, -5.5}, 2.4, {}, 2.1, kWood, "wood"},
     {"AtticNookNorth",
      {-10, kAtticY, -5.5},
@@ -210,11 +213,13 @@ const WallRow kWalls[] = {
     {"CellarWallNorth", {0, kCellarY, 8}, {10, kCellarY, 8}, 3.1, {}, 2.1, kCellarWall, "brick"},
     {"CellarWallWest", {0, kCellarY, -8}, {0, kCellarY, 8}, 3.1, {}, 2.1, kCellarWall, "brick"},
     {"CellarWallEast", {10, kCellarY, -8}, {10, kCellarY, 8}, 3.1, {}, 2.1, kCellarWall, "brick"},
+    // Open only beside the stair's foot: a step's side open to the corridor is a drop the
+    // navmesh cuts away, with a walker's width round it, and that closed the way off.
     {"CellarStairSide",
      {2.0, kCellarY, -8},
      {2.0, kCellarY, 8},
      3.1,
-     {{7.0, 2.0}},
+     {{7.1, 1.8}},
      5,
      kCellarWall,
      "brick"},
@@ -371,10 +376,10 @@ void AddChapterOneHouse(Scene& s) {
   // down to the basement beside it (head at z 1.4 behind its hatch), the hatch stair to the
   // attic in the upstairs hall.
   AddFlight(s, "StairUp", 2.2, 3.4, 1.4, kGroundY, 15, 0.22, kGroundY);
-  AddFlight(s, "StairDown", 0.1, 1.9, 1.4, kGroundY, 14, -0.22, kCellarY);
-  // The stair's foot: a low platform the corridor floor meets with a small step.
-  s.Add(Box("StairDownFoot", {1.0, kCellarY + 0.05, 7.45}, {1.8, 0.1, 0.9}, kWood, "wood")
-            .Walkable());
+  // The stair down has 13 steps (0.254 m, under the 0.3 m the mover and the navmesh climb) so
+  // that its last one is flush with the basement floor and leaves 1.7 m of landing before the
+  // north wall: room for a walker to turn into the corridor.
+  AddFlight(s, "StairDown", 0.1, 1.9, 1.4, kGroundY, 13, (kCellarY - kGroundY) / 13, kCellarY);
   AddFlight(s, "StairAttic", 7.9, 9.9, 1.4, kUpperY, 15, 0.22, kUpperY);
 }
 

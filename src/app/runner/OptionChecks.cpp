@@ -39,4 +39,34 @@ CLI::Validator WholeNumberCheck(bool allowNegative) {
       allowNegative ? "INT" : "UINT");
 }
 
+bool ParseScreenshotAt(const std::string& text, long& frame, std::string& file,
+                       std::string& error) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) {
+    error = "expected FRAME:FILE, got " + text;
+    return false;
+  }
+  long v = 0;
+  const char* first = text.data();
+  const char* last = text.data() + colon;
+  const auto res = std::from_chars(first, last, v);
+  if (res.ec != std::errc() || res.ptr != last || v < 1) {
+    error = "expected a frame of 1 or more before the colon, got " + text;
+    return false;
+  }
+  frame = v;
+  file = text.substr(colon + 1);
+  return true;
+}
+
+CLI::Validator ScreenshotAtCheck() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        long frame = 0;
+        std::string file, error;
+        return ParseScreenshotAt(text, frame, file, error) ? "" : error;
+      },
+      "FRAME:FILE");
+}
+
 }  // namespace hh

@@ -11,5 +11,9 @@ namespace hh {
 CLI::Validator FrameTimeCheck();
 // A whole number that fits a signed or unsigned 64-bit integer, written in full.
 CLI::Validator WholeNumberCheck(bool allowNegative);
+// A --screenshot-at value "FRAME:FILE": a frame of 1 or more, then a file name after the first
+// colon. True with both parts filled; false with `error` saying what is wrong.
+bool ParseScreenshotAt(const std::string& text, long& frame, std::string& file, std::string& error);
+CLI::Validator ScreenshotAtCheck();
 
 }  // namespace hh

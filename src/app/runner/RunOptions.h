@@ -22,6 +22,7 @@ struct RunOptions {
   std::vector<std::string> sets;  // "NAME=VALUE" shared-state values before the first scene
   bool validate = false;
   std::string screenshot;
+  std::vector<std::string> screenshotsAt;  // "FRAME:FILE", checked when parsed
   int benchFrames = 0;
   int fps = 60;
   bool fullscreen = false;

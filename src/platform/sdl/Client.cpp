@@ -55,9 +55,21 @@ Focus FocusChange(const SDL_Event& e) {
 
 }  // namespace
 
+namespace {
+
+long LastShotFrame(const std::vector<ClientOptions::Shot>& shots) {
+  long last = 0;
+  for (const auto& s : shots) last = std::max(last, s.frame);
+  return last;
+}
+
+}  // namespace
+
 int RunClient(Engine& engine, const ClientOptions& o) {
   const bool bench = o.benchFrames > 0;
-  const bool screenshot = !o.screenshotPath.empty();
+  std::vector<ClientOptions::Shot> shots = o.shots;
+  if (!o.screenshotPath.empty()) shots.push_back({o.frames > 0 ? o.frames : 60, o.screenshotPath});
+  const bool screenshot = !shots.empty();
   const bool scripted = bench || screenshot;  // runs a set number of frames, ignores focus
 
   gl::WindowOptions wo;
@@ -98,9 +110,7 @@ int RunClient(Engine& engine, const ClientOptions& o) {
                                                        : gl::ResolutionGovernor::FineRungs());
 
   const float fixedDt = o.fixedDt > 0 ? o.fixedDt : (scripted ? 1.0f / 60 : 0.0f);
-  const long frameLimit = bench        ? o.benchFrames
-                          : screenshot ? (o.frames > 0 ? o.frames : 60)
-                                       : o.frames;
+  const long frameLimit = bench ? o.benchFrames : screenshot ? LastShotFrame(shots) : o.frames;
   const double minFrameMs = o.fps > 0 ? 1000.0 / o.fps : 0;
   size_t urlsHandled = engine.device().openedUrls.size();
   std::vector<double> simMs, drawMs, totalMs;
@@ -154,12 +164,12 @@ int RunClient(Engine& engine, const ClientOptions& o) {
     adWasUp = engine.ads().covering();
     ++frame;
 
-    if (screenshot && frame == frameLimit) {
+    for (const auto& shot : shots) {
+      if (shot.frame != frame) continue;
       std::vector<uint8_t> rgba;
       int w = 0, h = 0;
-      if (!window->ReadPixels(rgba, w, h) || !gl::WritePng(o.screenshotPath, rgba, w, h)) {
-        std::fprintf(stderr, "hollowhouse: cannot write the screenshot %s\n",
-                     o.screenshotPath.c_str());
+      if (!window->ReadPixels(rgba, w, h) || !gl::WritePng(shot.path, rgba, w, h)) {
+        std::fprintf(stderr, "hollowhouse: cannot write the screenshot %s\n", shot.path.c_str());
         exitCode = 1;
       }
     }

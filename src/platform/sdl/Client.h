@@ -19,6 +19,13 @@ struct ClientOptions {
   // Screenshot mode: run `frames` frames (60 when not given) at fixedDt (1/60 s when not
   // given), write the last one to this PNG file and return.
   std::string screenshotPath;
+  // More frames to photograph along the same run: each written once its frame (1 = the first)
+  // has been drawn. The run lasts at least to the last of them.
+  struct Shot {
+    long frame = 1;
+    std::string path;
+  };
+  std::vector<Shot> shots;
   long frames = -1;  // > 0 without a screenshot: quit after that many frames
   // Bench mode: run this many frames at 1280x720 and print the median frame time, split into
   // simulation and drawing.

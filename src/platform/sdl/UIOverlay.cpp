@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/Icons.h"
 
 namespace hh::gl {
 
@@ -40,106 +41,6 @@ std::vector<std::string> WrapParagraph(const ImFont& font, float size, const std
   }
   lines.push_back(line);
   return lines;
-}
-
-// A few pictures drawn as vector shapes over the image colour.
-void DrawIcon(ImDrawList& list, const std::string& name, ImVec2 a, ImVec2 b) {
-  const ImU32 ink = IM_COL32(240, 240, 240, 230);
-  ImVec2 c((a.x + b.x) / 2, (a.y + b.y) / 2);
-  float r = std::min(b.x - a.x, b.y - a.y) * 0.32f;
-  if (r < 2) return;
-  float t = std::max(1.5f, r * 0.16f);
-  if (name == "ico_up" || name == "ico_down") {
-    float s = name == "ico_up" ? -1.0f : 1.0f;
-    list.AddTriangleFilled(ImVec2(c.x - r, c.y - s * r * 0.4f), ImVec2(c.x + r, c.y - s * r * 0.4f),
-                           ImVec2(c.x, c.y + s * r * 0.7f), ink);
-  } else if (name == "ico_drop") {
-    list.AddLine(ImVec2(c.x, c.y - r), ImVec2(c.x, c.y + r * 0.5f), ink, t);
-    list.AddTriangleFilled(ImVec2(c.x - r * 0.5f, c.y + r * 0.2f),
-                           ImVec2(c.x + r * 0.5f, c.y + r * 0.2f), ImVec2(c.x, c.y + r), ink);
-  } else if (name == "ico_shoot") {
-    list.AddCircle(c, r, ink, 24, t);
-    list.AddLine(ImVec2(c.x - r * 1.2f, c.y), ImVec2(c.x + r * 1.2f, c.y), ink, t);
-    list.AddLine(ImVec2(c.x, c.y - r * 1.2f), ImVec2(c.x, c.y + r * 1.2f), ink, t);
-  } else if (name == "ico_energy") {
-    ImVec2 bolt[] = {ImVec2(c.x + r * 0.2f, c.y - r),
-                     ImVec2(c.x - r * 0.5f, c.y + r * 0.1f),
-                     ImVec2(c.x, c.y + r * 0.1f),
-                     ImVec2(c.x - r * 0.2f, c.y + r),
-                     ImVec2(c.x + r * 0.5f, c.y - r * 0.1f),
-                     ImVec2(c.x, c.y - r * 0.1f)};
-    list.AddPolyline(bolt, 6, ink, ImDrawFlags_Closed, t);
-  } else if (name == "skull") {
-    list.AddCircleFilled(ImVec2(c.x, c.y - r * 0.15f), r * 0.8f, ink, 24);
-    list.AddRectFilled(ImVec2(c.x - r * 0.45f, c.y + r * 0.4f),
-                       ImVec2(c.x + r * 0.45f, c.y + r * 0.9f), ink);
-    const ImU32 hole = IM_COL32(20, 20, 20, 255);
-    list.AddCircleFilled(ImVec2(c.x - r * 0.3f, c.y - r * 0.15f), r * 0.2f, hole, 12);
-    list.AddCircleFilled(ImVec2(c.x + r * 0.3f, c.y - r * 0.15f), r * 0.2f, hole, 12);
-  } else if (name == "check_on" || name == "check_off") {
-    list.AddRect(ImVec2(c.x - r * 1.3f, c.y - r * 1.3f), ImVec2(c.x + r * 1.3f, c.y + r * 1.3f),
-                 IM_COL32(30, 30, 30, 255), 3, 0, t);
-    if (name == "check_on") {
-      ImVec2 tick[] = {ImVec2(c.x - r * 0.8f, c.y), ImVec2(c.x - r * 0.2f, c.y + r * 0.7f),
-                       ImVec2(c.x + r * 0.9f, c.y - r * 0.8f)};
-      list.AddPolyline(tick, 3, IM_COL32(30, 120, 40, 255), 0, t * 1.6f);
-    }
-  } else if (name == "granny" || name == "grandpa") {
-    // A figure: head, shoulders and body; the granny in a wide skirt, the grandpa with a cap.
-    const ImU32 dark = IM_COL32(20, 16, 14, 220);
-    float h = (b.y - a.y), w = (b.x - a.x);
-    ImVec2 head(c.x, a.y + h * 0.2f);
-    list.AddCircleFilled(head, w * 0.16f, dark, 24);
-    if (name == "granny") {
-      list.AddCircleFilled(ImVec2(head.x, head.y - w * 0.14f), w * 0.09f, dark, 16);  // bun
-      list.AddTriangleFilled(ImVec2(c.x, a.y + h * 0.32f), ImVec2(c.x - w * 0.38f, b.y - h * 0.04f),
-                             ImVec2(c.x + w * 0.38f, b.y - h * 0.04f), dark);
-    } else {
-      list.AddRectFilled(ImVec2(head.x - w * 0.2f, head.y - w * 0.17f),
-                         ImVec2(head.x + w * 0.2f, head.y - w * 0.08f), dark);  // cap
-      list.AddRectFilled(ImVec2(c.x - w * 0.28f, a.y + h * 0.32f),
-                         ImVec2(c.x + w * 0.28f, a.y + h * 0.7f), dark, w * 0.08f);
-      list.AddRectFilled(ImVec2(c.x - w * 0.22f, a.y + h * 0.68f),
-                         ImVec2(c.x - w * 0.04f, b.y - h * 0.04f), dark);
-      list.AddRectFilled(ImVec2(c.x + w * 0.04f, a.y + h * 0.68f),
-                         ImVec2(c.x + w * 0.22f, b.y - h * 0.04f), dark);
-    }
-  } else if (name == "dog") {
-    const ImU32 dark = IM_COL32(20, 16, 14, 220);
-    float h = (b.y - a.y), w = (b.x - a.x);
-    list.AddRectFilled(ImVec2(a.x + w * 0.2f, a.y + h * 0.35f),
-                       ImVec2(a.x + w * 0.78f, a.y + h * 0.68f), dark, h * 0.12f);
-    list.AddCircleFilled(ImVec2(a.x + w * 0.82f, a.y + h * 0.3f), h * 0.17f, dark, 20);
-    list.AddTriangleFilled(ImVec2(a.x + w * 0.8f, a.y + h * 0.08f),
-                           ImVec2(a.x + w * 0.9f, a.y + h * 0.22f),
-                           ImVec2(a.x + w * 0.76f, a.y + h * 0.2f), dark);  // ear
-    for (float fx : {0.24f, 0.36f, 0.62f, 0.72f})
-      list.AddRectFilled(ImVec2(a.x + w * fx, a.y + h * 0.6f),
-                         ImVec2(a.x + w * (fx + 0.06f), b.y - h * 0.08f), dark);
-    list.AddLine(ImVec2(a.x + w * 0.22f, a.y + h * 0.42f), ImVec2(a.x + w * 0.08f, a.y + h * 0.22f),
-                 dark, h * 0.06f);  // tail
-  } else if (name == "gear") {
-    for (int i = 0; i < 8; ++i) {
-      const float a = static_cast<float>(i) * 3.14159265f / 4;
-      list.AddLine(ImVec2(c.x + std::cos(a) * r * 0.7f, c.y + std::sin(a) * r * 0.7f),
-                   ImVec2(c.x + std::cos(a) * r * 1.15f, c.y + std::sin(a) * r * 1.15f), ink,
-                   t * 1.8f);
-    }
-    list.AddCircle(c, r * 0.75f, ink, 24, t * 1.4f);
-    list.AddCircle(c, r * 0.3f, ink, 16, t);
-  } else if (name == "gift") {
-    list.AddRectFilled(ImVec2(c.x - r, c.y - r * 0.3f), ImVec2(c.x + r, c.y + r), ink, 2);
-    list.AddRectFilled(ImVec2(c.x - r * 1.15f, c.y - r * 0.65f),
-                       ImVec2(c.x + r * 1.15f, c.y - r * 0.25f), ink, 2);
-    const ImU32 ribbon = IM_COL32(190, 40, 40, 255);
-    list.AddRectFilled(ImVec2(c.x - r * 0.15f, c.y - r * 0.65f), ImVec2(c.x + r * 0.15f, c.y + r),
-                       ribbon);
-    list.AddCircle(ImVec2(c.x - r * 0.35f, c.y - r * 0.85f), r * 0.25f, ribbon, 12, t);
-    list.AddCircle(ImVec2(c.x + r * 0.35f, c.y - r * 0.85f), r * 0.25f, ribbon, 12, t);
-  } else if (name == "camera") {
-    list.AddRect(ImVec2(c.x - r, c.y - r * 0.6f), ImVec2(c.x + r, c.y + r * 0.7f), ink, 2, 0, t);
-    list.AddCircle(ImVec2(c.x, c.y + r * 0.05f), r * 0.38f, ink, 20, t);
-  }
 }
 
 void DrawLabel(ImDrawList& list, const FontSet& fonts, const UIElement& e, const Rect& r,

@@ -35,8 +35,10 @@ namespace lb {
 
 namespace {
 
-const V3 kSpawn{-60, 0, -92};
-constexpr double kSpawnYaw = 270;  // facing the barn, west
+// The player wakes in the lean-to in the south-east corner, out of the dog's sight: it sees all
+// round within 50 m wherever nothing stands between.
+const V3 kSpawn{-57.5, 0, -97.5};
+constexpr double kSpawnYaw = 0;  // facing its doorway, north
 const V3 kGrandpaPost{-78, 0, -45};
 
 // Where the ladder's climbing view starts: the foot of the one barn ladder.
@@ -343,6 +345,13 @@ void AddYardProps(Scene& s) {
   s.Add(Box("StumpEast", {-62, 0.25, -75}, {0.6, 0.5, 0.6}, kDarkWood, "wood").Obstacle());
   s.Add(Box("StumpCutters", {-66.5, 0.25, -86}, {0.6, 0.5, 0.6}, kDarkWood, "wood").Obstacle());
   s.Add(Lamp("YardLamp", {-62, 3.1, -88}, kWarmLight, 1.0, 9));
+  // The lean-to round the spawn: the fences close it to the east and south, its doorway opens
+  // north, away from the barn where the dog starts.
+  s.Add(Wall("LeanToWest", {-60, 0, -99.95}, {-60, 0, -93}, 3, 0.2, kDarkWood, {}, 2.2, "wood"));
+  s.Add(Wall("LeanToNorth", {-60, 0, -93}, {-55.05, 0, -93}, 3, 0.2, kDarkWood, {{-57, 1.2}}, 2.1,
+             "wood"));
+  s.Add(Box("LeanToRoof", {-57.5, 3.1, -96.5}, {5.4, 0.2, 7.4}, kDarkWood, "wood"));
+  s.Add(Lamp("LeanToLamp", {-57.5, 2.7, -96.5}, kWarmLight, 0.8, 6));
   s.Add(Lamp("BarnDoorLamp", {-92, 3.6, -81.6}, kWarmLight, 1.2, 10));
 }
 

@@ -184,11 +184,14 @@ void AddScrews(Scene& s, const std::string& group, const std::string& script, co
 }
 
 // A 3D sign on a wall: `yaw` turns its face (0 faces south, -z).
-Obj Sign(const std::string& name, const V3& p, double yaw, const std::string& text, double size) {
+// `Pictures` writes the words of text slot `number` over the scene's own (English) ones.
+Obj Sign(const std::string& name, const V3& p, double yaw, const std::string& text, double size,
+         int number) {
   return Obj(name)
       .Pos(p)
       .Rot({0, yaw, 0})
-      .Comp("text3d", {{"text", text}, {"size", size}, {"color", {0.92, 0.88, 0.78, 1}}});
+      .Comp("text3d", {{"text", text}, {"size", size}, {"color", {0.92, 0.88, 0.78, 1}}})
+      .Script("Pictures", {{"Number", number}});
 }
 
 void AddDoorsAndHatches(Scene& s) {
@@ -397,19 +400,28 @@ void AddSigns(Scene& s) {
   s.Add(Sign("Pictures1", {-9.88, 1.9, -5}, 270,
              "The world is a dangerous place to live, \nnot because of the people who are evil,"
              "\n but because of the people who don't \ndo anything about it.",
-             0.09));
+             0.09, 1));
   s.Add(Sign("Pictures2", {5, kUpperY + 1.8, -7.88}, 0,
              "Remember that all through history, \nthere have been tyrants and \nmurderers, and "
              "for a time, they \nseem invincible.But in the end, \nthey always fall.Always.",
-             0.09));
-  s.Add(Sign("Pictures3", {9.88, kCellarY + 2.0, 1.5}, 270, "Workbench", 0.25));
-  s.Add(Sign("Pictures5", {0, 1.25, -41.9}, 180, "Village\n PANSELHILL", 0.3));
-  s.Add(Sign("Pictures6", {-0.5, kUpperY + 1.8, 7.88}, 0, "We are not waiting for you!", 0.15));
-  s.Add(Sign("Pictures7", {-8.6, 1.9, 7.88}, 0, "MY MOM\n AND DAD", 0.2));
+             0.09, 2));
+  s.Add(Sign("Pictures3", {9.88, kCellarY + 2.0, 1.5}, 270, "Workbench", 0.25, 3));
+  s.Add(Sign("Pictures5", {0, 1.25, -41.9}, 180, "Village\n PANSELHILL", 0.3, 5));
+  s.Add(Sign("Pictures6", {-0.5, kUpperY + 1.8, 7.88}, 0, "We are not waiting for you!", 0.15, 6));
+  s.Add(Sign("Pictures7", {-8.6, 1.9, 7.88}, 0, "MY MOM\n AND DAD", 0.2, 7));
   // The door code, written on the attic wall.
   s.Add(Object("textcode")
             .Pos({0, kAtticY + 1.4, 7.88})
             .Comp("text3d", {{"text", "0000"}, {"size", 0.45}, {"color", {0.85, 0.1, 0.08, 1}}}));
+}
+
+// The story start opens under the black and blood overlays while a walker goes up the path to
+// the porch bench; they lift when it is there (about six seconds at its pace).
+void AddOpening(Scene& s) {
+  s.Add(Object("PromoWalker")
+            .Pos({-2.2, 0, -18})
+            .Comp("agent", {{"speed", 1.6}})
+            .Script("PromoStart"));
 }
 
 Scene BuildChapterOne(const std::string& name, Variant v) {
@@ -427,6 +439,7 @@ Scene BuildChapterOne(const std::string& name, Variant v) {
   AddGarageGrate(s);
   AddHidingAndZones(s);
   AddSigns(s);
+  if (v == Variant::StoryStart) AddOpening(s);
   // The grandpa on his post by the path, facing the car; the granny in the living room, where
   // her first spot, "table45", is (in the night replay she roams between all her spots).
   s.Add(Object("PosGrandPA").Pos(kGrandpaPost).Rot({0, kGrandpaYaw, 0}));
