@@ -33,10 +33,11 @@ int ListenLocal(int& port) {
   return s;
 }
 
-// Answers every request with "500 Internal Server Error" until stopped.
+// Answers every request with "500 Internal Server Error" until stopped; a held server keeps its
+// answer back until Release(), so a test can look at the frames while the request waits.
 class ErrorServer {
  public:
-  ErrorServer() {
+  explicit ErrorServer(bool held = false) : held_(held) {
     fd_ = ListenLocal(port_);
     thread_ = std::thread([this] {
       while (!stop_) {
@@ -44,6 +45,7 @@ class ErrorServer {
         if (c < 0) break;
         char buf[2048];
         [[maybe_unused]] ssize_t n = read(c, buf, sizeof buf);
+        while (held_ && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const char reply[] =
             "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\nConnection: close\r\n\r\n"
             "oops\n";
@@ -59,9 +61,11 @@ class ErrorServer {
     thread_.join();
   }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ping"; }
+  void Release() { held_ = false; }
 
  private:
   int fd_ = -1, port_ = 0;
+  std::atomic<bool> held_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
 };
@@ -82,7 +86,9 @@ class GiftIcon : public ::testing::Test {
       {"name": "Canvas", "components": {"canvas": {}}, "children": [
         {"template": "UI/IcoPresent"}]}]})"));
     w.Step(1);
-    icon = static_cast<IcoPresent*>(w.Find("IcoPresent")->FindScript("IcoPresent"));
+    // A refused connection can be answered within that first frame, and the icon is gone then.
+    SceneObject* obj = w.Find("IcoPresent");
+    icon = obj ? static_cast<IcoPresent*>(obj->FindScript("IcoPresent")) : nullptr;
   }
   // Frames of game until the probe has finished (or a few seconds of wall time went by).
   void StepUntilAnswered() {
@@ -99,9 +105,12 @@ class GiftIcon : public ::testing::Test {
 };
 
 TEST_F(GiftIcon, ServerAnsweringWithAnErrorKeepsTheIcon) {
-  ErrorServer server;
+  ErrorServer server(/*held=*/true);
   Start(server.url());
-  EXPECT_EQ(icon->step, 1) << "waiting, and the frame went on";
+  ASSERT_NE(icon, nullptr);
+  w.Step(3);
+  EXPECT_EQ(icon->step, 1) << "waiting, and the frames went on";
+  server.Release();
   StepUntilAnswered();
   EXPECT_TRUE(w.Shown("IcoPresent"));
   EXPECT_EQ(icon->step, -1);

@@ -415,11 +415,12 @@ void AddSigns(Scene& s) {
             .Comp("text3d", {{"text", "0000"}, {"size", 0.45}, {"color", {0.85, 0.1, 0.08, 1}}}));
 }
 
-// The story start opens under the black and blood overlays while a walker goes up the path to
-// the porch bench; they lift when it is there (about six seconds at its pace).
+// The story start opens under the black and blood overlays while a walker goes up the porch
+// steps to the bench; they lift when it is there, within the first second, so the house shows
+// almost at once (a longer walk keeps the screen black while the pursuers already move).
 void AddOpening(Scene& s) {
   s.Add(Object("PromoWalker")
-            .Pos({-2.2, 0, -18})
+            .Pos({-2.2, 0, -11.0})
             .Comp("agent", {{"speed", 1.6}})
             .Script("PromoStart"));
 }
