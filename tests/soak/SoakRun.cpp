@@ -122,7 +122,7 @@ SoakReport SoakRun::Run(int frames) {
   w_->Step(2);
   Collect();
   Engine& e = w_->engine();
-  const int deathsBefore = VariblesGlobal::Death;
+  int deaths = VariblesGlobal::Death;
   for (frame_ = 0; frame_ < frames; ++frame_) {
     const std::string held = VariblesGlobal::SelectObject;
     const int hidden = VariblesGlobal::PlayerHide;
@@ -137,6 +137,9 @@ SoakReport SoakRun::Run(int frames) {
     e.onSceneLoaded = [&](const std::string&) { reloaded = true; };
     w_->Step(1, kDt);
     e.onSceneLoaded = nullptr;
+    // A restart sets the count back to nought: the catches are its rises.
+    r.catches += std::max(0, VariblesGlobal::Death - deaths);
+    deaths = VariblesGlobal::Death;
     // A restart of the chapter (the dog's bite while the dark gate is locked) reloads the same
     // scene: its objects are new, so the soak looks at them afresh and plays on.
     if (reloaded) {
@@ -151,7 +154,6 @@ SoakReport SoakRun::Run(int frames) {
     if (e.activeSceneName() != scene_) break;  // an ending: the soak of this scene is over
     r.frames = frame_ + 1;
   }
-  r.catches = VariblesGlobal::Death - deathsBefore;
   report_ = nullptr;
   return r;
 }

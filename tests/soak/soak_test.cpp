@@ -47,6 +47,17 @@ TEST_P(Soak, RandomPlayKeepsEveryItemOneHandModelAndEveryoneAboveTheFloor) {
   EXPECT_GT(r.taps, 0) << r.Describe();
 }
 
+// Seed 1 of chapter two is caught by the dog in the first seconds, with the dark door locked: the
+// scene starts over, and the soak goes on checking the new scene, not the one that went away.
+TEST(SoakRestart, AChapterTwoRestartIsFollowedAndTheNewSceneChecked) {
+  SoakRun soak("game2", /*seed=*/1);
+  const SoakReport r = soak.Run(600);
+  EXPECT_GE(r.restarts, 1) << r.Describe();
+  EXPECT_GE(r.catches, 1) << r.Describe();
+  EXPECT_TRUE(r.violations.empty()) << r.Describe();
+  EXPECT_EQ(r.frames, 600) << r.Describe();
+}
+
 INSTANTIATE_TEST_SUITE_P(PlayScenes, Soak, ::testing::ValuesIn(Cases()),
                          CaseNameFrom([](const SoakCase& c) {
                            return c.scene + "_seed" + std::to_string(c.seed);
