@@ -150,8 +150,10 @@ SoakReport SoakRun::Run(int frames) {
     }
     if (!VariblesGlobal::SelectObject.empty() && VariblesGlobal::SelectObject != held) ++r.takes;
     if (hidden != 1 && VariblesGlobal::PlayerHide == 1) ++r.hides;
+    // Another scene (an ending, the next chapter): the soak of this one is over, and its items
+    // and hand went with it.
+    if (e.activeSceneName() != scene_) break;
     Check(r);
-    if (e.activeSceneName() != scene_) break;  // an ending: the soak of this scene is over
     r.frames = frame_ + 1;
   }
   report_ = nullptr;
