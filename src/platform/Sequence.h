@@ -74,6 +74,8 @@ struct Seconds {
 
 // co_await Until(f): resume in the first sequence pass in which f() is true.
 struct Until {
+  // A constructor for the same reason as Seconds.
+  Until(std::function<bool()> f) : condition(std::move(f)) {}
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
   void await_suspend(Sequence::Handle h) const {

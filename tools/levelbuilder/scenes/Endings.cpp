@@ -33,7 +33,7 @@ Obj WinPanel(const std::string& name, const std::string& caption) {
 
 // Rate and main-menu buttons, their labels written by the ending's script.
 Obj RatePanel(const std::string& name, const std::string& target, bool withContinue) {
-  Obj p = UiPanel(name, {0.5, 0.5}, {0, -150}, {860, withContinue ? 250 : 150},
+  Obj p = UiPanel(name, {0.5, 0.5}, {0, -150}, {860, withContinue ? 250.0 : 150.0},
                   {0.05, 0.04, 0.03, 0.85});
   const double y = withContinue ? 50 : 0;
   p.Child(UiButton("BtnRate", kMid, {-210, y}, {380, 100}, "", {{target, "RateGame"}}, kButtonBack,
