@@ -13,6 +13,9 @@ std::vector<std::string> WorldModelNames();
 // A world model resting at `base` (the middle of its underside), turned `yaw` degrees; with its
 // pick-up script when `takeable`.
 Obj WorldModel(const std::string& name, const V3& base, double yaw = 0, bool takeable = true);
+// Counter pick-ups standing at `base`: a can of the energy drink, a stun-gun battery.
+Obj EnergyCan(const std::string& name, const V3& base);
+Obj BatteryPack(const std::string& name, const V3& base);
 // The models a scene has no place for yet, kept under the floor without their pick-ups.
 void AddItemStore(Scene& s, const std::vector<std::string>& names);
 

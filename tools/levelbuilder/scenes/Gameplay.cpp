@@ -107,27 +107,6 @@ const MarkerRow kMarkers[] = {
     {"SpawnWheel", {{-2, kAtticY, 3}, {5.5, kCellarY, 6.8}, {-18.5, 0, -29}}},
 };
 
-// Counter pick-ups: a can of the energy drink and a stun-gun battery.
-Obj EnergyCan(const std::string& name, const V3& base) {
-  return Obj(name)
-      .Pos(base)
-      .Comp("collider",
-            {{"shape", "box"}, {"center", Arr(V3{0, 0.1, 0})}, {"size", Arr(V3{0.3, 0.3, 0.3})}})
-      .Script("BankaEnergy")
-      .Child(Part(name + "Can", "cylinder", {0, 0.065, 0}, {0.07, 0.13, 0.07}, {0.1, 0.55, 0.9}))
-      .Child(Part(name + "Lid", "cylinder", {0, 0.132, 0}, {0.06, 0.005, 0.06}, kMetal));
-}
-
-Obj BatteryPack(const std::string& name, const V3& base) {
-  return Obj(name)
-      .Pos(base)
-      .Comp("collider",
-            {{"shape", "box"}, {"center", Arr(V3{0, 0.1, 0})}, {"size", Arr(V3{0.3, 0.3, 0.3})}})
-      .Script("Battery")
-      .Child(Part(name + "Cell", "cylinder", {0, 0.05, 0}, {0.05, 0.1, 0.05}, {0.1, 0.1, 0.1}))
-      .Child(Part(name + "Top", "cylinder", {0, 0.095, 0}, {0.052, 0.02, 0.052}, {0.9, 0.7, 0.1}));
-}
-
 Obj StunGunPart(const std::string& name, const V3& base) {
   return Obj(name)
       .Pos(base)
