@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "BenchHouse.h"
+#include "SceneNavInput.h"
 #include "core/VariblesGlobal.h"
 #include "platform/Engine.h"
 #include "platform/GameScript.h"
@@ -184,27 +185,6 @@ std::unique_ptr<Engine> LoadHouse(std::string& error, int rays = kRays) {
   e->input().stickOverride = true;
   e->input().stickValue = Vec2{0, 1};
   return e;
-}
-
-// The navmesh input of the loaded scene, gathered as the engine's scene build gathers it.
-NavBuildInput SceneNavInput(Engine& e) {
-  NavBuildInput input;
-  for (SceneObject* obj : e.AllObjects()) {
-    if (!obj->activeInHierarchy()) continue;
-    for (const auto& c : obj->components()) {
-      if (auto* col = dynamic_cast<const Collider*>(c.get())) {
-        if (!obj->isStatic || !col->enabled() || col->nav == NavUse::None) continue;
-        AppendColliderTriangles(
-            *col, col->nav == NavUse::Walkable ? input.walkableTriangles : input.obstacleTriangles);
-      } else if (auto* area = dynamic_cast<const NavArea*>(c.get())) {
-        NavBuildInput::Area box;
-        BoxWorldBounds(obj->worldMatrix(), area->center, area->size, box.min, box.max);
-        box.area = area->area;
-        input.areas.push_back(box);
-      }
-    }
-  }
-  return input;
 }
 
 void BM_HouseFrameOurs(benchmark::State& state) {
@@ -684,7 +664,7 @@ void BM_HouseFrameDirect(benchmark::State& state) {
   {
     auto e = LoadHouse(error);
     if (!e) return state.SkipWithError(("house not loaded: " + error).c_str());
-    mesh = BuildNavMesh(SceneNavInput(*e), {}, &error);
+    mesh = BuildNavMesh(bench::SceneNavInput(*e), {}, &error);
   }
   if (!mesh) return state.SkipWithError(("navmesh not built: " + error).c_str());
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
