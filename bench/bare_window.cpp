@@ -50,7 +50,8 @@ GLuint Compile(GLenum type, const char* text) {
   return s;
 }
 
-// A checker of 256 x 256 texels, mipmapped as the game's textures are.
+// A checker of 256 x 256 texels, mipmapped and filtered as the game's textures are (smooth up
+// close, the nearest texel of the nearest mip level far away).
 GLuint CheckerTexture() {
   constexpr int kSize = 256;
   std::vector<unsigned char> px(kSize * kSize * 4);
@@ -68,7 +69,7 @@ GLuint CheckerTexture() {
   glBindTexture(GL_TEXTURE_2D, t);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return t;
 }

@@ -78,6 +78,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
 GameWindow::~GameWindow() {
   Detach();
   if (context_) SDL_GL_MakeCurrent(window_, context_);
+  if (context_) WaitForFramesInFlight(0);
   if (rendererReady_) {
     renderer_.Shutdown();
     target_.Shutdown();
@@ -256,6 +257,19 @@ bool GameWindow::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height)
 
 void GameWindow::Present() {
   SDL_GL_SwapWindow(window_);
+  framesInFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  WaitForFramesInFlight((softwareGl_ ? kMaxFramesInFlightSoftware : kMaxFramesInFlightGpu) - 1);
+}
+
+void GameWindow::WaitForFramesInFlight(size_t left) {
+  constexpr GLuint64 kPatience = 1'000'000'000;  // nanoseconds: a lost context does not hang us
+  while (framesInFlight_.size() > left) {
+    GLsync oldest = framesInFlight_.front();
+    framesInFlight_.erase(framesInFlight_.begin());
+    if (!oldest) continue;
+    glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kPatience);
+    glDeleteSync(oldest);
+  }
 }
 
 }  // namespace hh::gl

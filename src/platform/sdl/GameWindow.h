@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/GlApi.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/WorldTarget.h"
 
@@ -72,6 +73,13 @@ class GameWindow {
   float worldScale = 1.0f;
   // Wait for the GPU at the end of Render so that its time is measured (the bench).
   bool finishForTiming = false;
+  // Frames handed to the driver and not yet drawn, at most: Present waits for the older ones.
+  // Without a bound a driver that does not block in the swap (software GL, an offscreen
+  // window) queues frame after frame, each with its own copy of the frame's commands. A GPU
+  // draws one frame while the next is built; software GL draws on the same cores as the game,
+  // so there a second frame in flight only holds memory.
+  static constexpr int kMaxFramesInFlightGpu = 2;
+  static constexpr int kMaxFramesInFlightSoftware = 1;
   // Milliseconds the last Render took.
   double lastRenderMs = 0;
   // True when OpenGL is drawn by the CPU (no GPU): every pixel costs.
@@ -84,6 +92,8 @@ class GameWindow {
   void DrawCrosshair(const Engine& engine);
   // Draws the world into the scaled target and stretches it over the screen.
   void DrawWorldScaled(Engine& engine, int pw, int ph);
+  // Waits until at most `left` presented frames are still being drawn.
+  void WaitForFramesInFlight(size_t left);
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
@@ -99,6 +109,7 @@ class GameWindow {
   bool rendererReady_ = false;
   bool softwareGl_ = false;
   WorldTarget target_;
+  std::vector<GLsync> framesInFlight_;  // fences of presented frames, oldest first
 };
 
 }  // namespace hh::gl
