@@ -286,6 +286,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     }
     (it.color.a < 0.999f ? blended_ : opaque_).push_back(&it);
   }
+  CullHidden(camPos, cam.nearClip);
   std::sort(opaque_.begin(), opaque_.end(),
             [](const Item* a, const Item* b) { return a->distance < b->distance; });
   std::sort(blended_.begin(), blended_.end(),
@@ -350,6 +351,21 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     glDisable(GL_BLEND);
   }
   DrawTexts(viewProj, mask, font, fontTexture);
+}
+
+void Renderer::CullHidden(const Vec3& eye, float nearClip) {
+  occlusion_.Begin(eye, 2 * std::max(nearClip, 0.0f) + kOccluderEyeGap);
+  for (const Item* it : opaque_)
+    if (it->shape == MeshShape::Box) occlusion_.Offer(it->model, it->toLocal, it);
+  occlusion_.Choose();
+  auto hidden = [&](const Item* it) {
+    if (!occlusion_.Hidden(it->model, it)) return false;
+    ++stats_.culled;
+    ++stats_.occluded;
+    return true;
+  };
+  std::erase_if(opaque_, hidden);
+  std::erase_if(blended_, hidden);
 }
 
 void Renderer::DrawItem(const Item& it) {

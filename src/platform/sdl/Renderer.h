@@ -13,6 +13,7 @@
 #include "platform/Math.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/Meshes.h"
+#include "platform/sdl/Occlusion.h"
 #include "platform/sdl/Textures.h"
 
 struct ImFont;
@@ -43,6 +44,7 @@ struct RenderStats {
   int culled = 0;
   int localLights = 0;  // most local lights on one mesh
   int fogCulled = 0;    // of `culled`: hidden by the fog
+  int occluded = 0;     // of `culled`: entirely behind a wall, floor or other big box
 };
 
 // View and projection of a camera for a screen of `aspect` (width / height).
@@ -65,6 +67,8 @@ class Renderer {
   float prepassMinRadius = FLT_MAX;
   // Metres: a light this close to a mesh bigger than a light cell cuts the mesh finer.
   static constexpr float kNearLightDistance = 1.0f;
+  // Metres the eye keeps from a box beyond the near plane's margin for the box to hide things.
+  static constexpr float kOccluderEyeGap = 0.1f;
 
  public:
   // One mesh to draw this frame.
@@ -128,6 +132,8 @@ class Renderer {
   static void Prepare(Item& item);
   void DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
                   const ImFont* font, GLuint fontTexture);
+  // Drops the visible items that lie entirely behind a big opaque box (OcclusionCuller).
+  void CullHidden(const Vec3& eye, float nearClip);
   void DrawItem(const Item& item);
   // Picks the lights (of the camera's visible ones) that shine brightest on the item into
   // itemLights_; true when one of them is a spot.
@@ -144,6 +150,7 @@ class Renderer {
   GLuint textVao_ = 0, textVbo_ = 0;
   MeshCache meshes_;
   TextureSet textures_;
+  OcclusionCuller occlusion_;
   std::vector<Item> items_;
   std::vector<TextItem> texts_;
   std::vector<LightItem> lights_;
