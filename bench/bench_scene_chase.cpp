@@ -11,8 +11,9 @@
 // BM_SceneChaseOurs runs Engine::Frame(1/60) with all the scene's scripts. BM_SceneChaseBare does
 // the frame's physics and navigation as plain calls: the scene's colliders in a bare Bullet world
 // (static ones asleep, zones as ghost objects that skip the solver), the fixed steps, the player's
-// capsule kept on the ground (a ground sweep, a sweep down, a contact test), the zones' contact
-// tests with it, every pursuer's sight ray, and per pursuer the
+// capsule kept on the ground (a ground sweep, a sweep down, a contact test), each pursuer's
+// trigger volume moved with him, the contact tests of what moves inside a volume (the player
+// in a zone, a pursuer in a zone or by another), every pursuer's sight ray, and per pursuer the
 // Detour work of the engine's walker: findNearestPoly and findPath on a new target, then
 // findCorners and movePosition along a dtPathCorridor. Both report Bullet queries and path plans
 // per frame so one can see that they do the same work; the ratio of the medians is the engine's
@@ -172,6 +173,7 @@ constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kBodyGroup = btBroadphaseProxy::KinematicFilter;
 constexpr int kHeadGroup = btBroadphaseProxy::CharacterFilter;
 constexpr int kZoneGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kPursuerGroup = btBroadphaseProxy::DebrisFilter;  // their moving trigger volumes
 constexpr float kCapsuleRadius = 0.35f, kCapsuleHeight = 1.8f;  // the rig's, metres
 constexpr float kHitBoxRadius = 0.3f, kHitBoxHeight = 1.6f;
 constexpr float kPursuerEye = 1.6f, kPlayerAim = 1.2f;  // metres above the feet
@@ -217,13 +219,17 @@ struct BareScene {
   std::vector<BuiltShape> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> solids;
   std::vector<std::unique_ptr<btPairCachingGhostObject>> zones;
+  // Each pursuer's trigger volume (the stun projectile's target), moved with him.
+  std::vector<std::unique_ptr<btPairCachingGhostObject>> pursuers;
+  std::vector<Vec3> pursuerCentres;  // offset of each volume from the pursuer's feet
   std::unique_ptr<btCollisionShape> capsule = BuildUprightCapsule(kCapsuleRadius, kCapsuleHeight);
   std::unique_ptr<btCollisionShape> hitBoxShape = BuildUprightCapsule(kHitBoxRadius, kHitBoxHeight);
   btSphereShape groundShape{kCapsuleRadius};
   btCollisionObject body, head;
   PhysicsQueryCounts counts;
 
-  explicit BareScene(Engine& e, const std::vector<SceneObject*>& skip) {
+  BareScene(Engine& e, const std::vector<SceneObject*>& skip,
+            const std::vector<SceneObject*>& chasers) {
     broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
     world.setGravity(btVector3(0, -9.81f, 0));
     for (SceneObject* obj : e.AllObjects()) {
@@ -261,18 +267,38 @@ struct BareScene {
         }
       }
     }
+    for (SceneObject* chaser : chasers) {
+      const Collider* col = chaser->Get<Collider>();
+      if (!col || !col->isTrigger) continue;
+      shapes.push_back(BuildShape(MakeShapeDesc(*col, chaser->lossyScale(), false)));
+      auto g = std::make_unique<btPairCachingGhostObject>();
+      g->setCollisionShape(shapes.back().shape.get());
+      g->setWorldTransform(At(Bt(chaser->position() + col->center)));
+      g->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      world.addCollisionObject(g.get(), kPursuerGroup,
+                               kZoneGroup | kBodyGroup | kHeadGroup | kPursuerGroup);
+      pursuers.push_back(std::move(g));
+      pursuerCentres.push_back(col->center);
+    }
     body.setCollisionShape(capsule.get());
     body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setActivationState(DISABLE_DEACTIVATION);
-    world.addCollisionObject(&body, kBodyGroup, kZoneGroup);
+    world.addCollisionObject(&body, kBodyGroup, kZoneGroup | kPursuerGroup);
     head.setCollisionShape(hitBoxShape.get());
     head.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    world.addCollisionObject(&head, kHeadGroup, kZoneGroup);
+    world.addCollisionObject(&head, kHeadGroup, kZoneGroup | kPursuerGroup);
+  }
+
+  void MovePursuer(size_t i, const Vec3& feet) {
+    if (i >= pursuers.size()) return;
+    pursuers[i]->setWorldTransform(At(Bt(feet + pursuerCentres[i])));
+    world.updateSingleAabb(pursuers[i].get());
   }
   ~BareScene() {
     world.removeCollisionObject(&head);
     world.removeCollisionObject(&body);
     for (auto& z : zones) world.removeCollisionObject(z.get());
+    for (auto& p : pursuers) world.removeCollisionObject(p.get());
     for (auto& s : solids) world.removeCollisionObject(s.get());
   }
 
@@ -301,16 +327,24 @@ struct BareScene {
     world.contactTest(&body, overlap);
     ++counts.contactTests;
     world.stepSimulation(dt, 0);
+    // Every volume confirms what moves inside it (the player, a pursuer); a pair of two
+    // volumes is confirmed once, by the scene's zone or by the first pursuer.
     int inside = 0;
-    for (auto& z : zones)
+    auto confirm = [&](btPairCachingGhostObject* z, bool pursuer) {
       for (int i = 0; i < z->getNumOverlappingObjects(); ++i) {
         btCollisionObject* other = z->getOverlappingObject(i);
-        if (other != &body && other != &head) continue;
+        const int group = other->getBroadphaseHandle()->m_collisionFilterGroup;
+        if (group == kStaticGroup || (pursuer && group == kZoneGroup) ||
+            (pursuer && group == kPursuerGroup && other < z))
+          continue;
         Touch touch;
-        world.contactPairTest(z.get(), other, touch);
+        world.contactPairTest(z, other, touch);
         ++counts.contactTests;
         inside += touch.touching;
       }
+    };
+    for (auto& z : zones) confirm(z.get(), false);
+    for (auto& p : pursuers) confirm(p.get(), true);
     return inside;
   }
 
@@ -429,9 +463,10 @@ void BM_SceneChaseBare(benchmark::State& state, const char* scene) {
   if (!mesh) return state.SkipWithError(("navmesh not built: " + error).c_str());
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query(dtAllocNavMeshQuery());
   query->init(mesh.get(), 2048);
-  std::vector<SceneObject*> skip{player};
-  for (const Chaser& c : chasers) skip.push_back(c.object);
-  BareScene world(*e, skip);
+  std::vector<SceneObject*> skip{player}, chaserObjects;
+  for (const Chaser& c : chasers) chaserObjects.push_back(c.object);
+  skip.insert(skip.end(), chaserObjects.begin(), chaserObjects.end());
+  BareScene world(*e, skip, chaserObjects);
   std::vector<std::unique_ptr<BareChaser>> walkers;
   std::vector<Vec3> starts;
   for (const Chaser& c : chasers) {
@@ -459,6 +494,7 @@ void BM_SceneChaseBare(benchmark::State& state, const char* scene) {
       seen += world.Ray(Bt(at) + btVector3(0, kPursuerEye, 0), Bt(p) + btVector3(0, kPlayerAim, 0));
       w.Chase(p);
       w.Step(kFrame);
+      world.MovePursuer(i, w.position());
       if (Distance(w.position(), p) < kResetDistance) {
         w.Reset(starts[i]);
         ++resets;
@@ -475,7 +511,8 @@ void BM_SceneChaseBare(benchmark::State& state, const char* scene) {
   state.counters["sweeps"] = (world.counts.sweeps - before.sweeps) / n;
   state.counters["rays"] = (world.counts.rays - before.rays) / n;
   state.counters["contacts"] = (world.counts.contactTests - before.contactTests) / n;
-  state.counters["colliders"] = static_cast<double>(world.solids.size() + world.zones.size() + 2);
+  state.counters["colliders"] =
+      static_cast<double>(world.solids.size() + world.zones.size() + world.pursuers.size() + 2);
   state.counters["pursuers"] = static_cast<double>(walkers.size());
   state.counters["resets"] = static_cast<double>(resets);
 }
