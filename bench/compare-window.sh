@@ -8,7 +8,8 @@
 #   - start to the first drawn frame (process start to exit after one frame, the play path);
 #   - peak memory (max RSS) of normal play: the play path, paced at its frame cap, no bench flag.
 #
-#   bench/compare-window.sh [build_dir]          (default: build/default; RUNS=5, FRAMES=300)
+#   bench/compare-window.sh [build_dir]          (default: build/default; RUNS=5, FRAMES=300,
+#                                                 PLAY_FRAMES=900, CORES=0,1)
 # Views are the scene with the player rig moved to a view point, in a temporary copy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,14 +29,14 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER="${SDL_AU
 export LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe LP_NUM_THREADS=2
 
 python3 - "$game" "$bare" "$work" "$runs" "$frames" "$play_frames" <<'PY'
-import json, re, resource, statistics, subprocess, sys, time
+import json, os, re, statistics, subprocess, sys, time
 
 game, bare, work, runs, frames, play_frames = sys.argv[1], sys.argv[2], sys.argv[3], *map(int, sys.argv[4:])
-pin = ["taskset", "-c", "0,1"]
+pin = ["taskset", "-c", os.environ.get("CORES", "0,1")]
 data = ["--data-dir", work + "/data", "--seed", "1", "--no-ads"]
 
 # name, scene, x, y, z, yaw (degrees): candidate views; the busiest of each scene is the one
-# with the most draw calls.
+# whose short run draws slowest.
 views = [
     ("bedroom", "game", -1.5, 0, 5.5, 270),
     ("upstairs_hall", "game", 6.5, 3.3, -5, 330),
@@ -91,14 +92,14 @@ for v in views:
     path = view_scene(*v)
     ms, calls, tris = game_frame(path, 30)
     print(f"view {v[1]}/{v[0]}: {ms:.2f} ms, {calls} draw calls, {tris} triangles")
-    if v[1] not in busiest or calls > busiest[v[1]][2]:
-        busiest[v[1]] = (v[0], path, calls)
+    if v[1] not in busiest or ms > busiest[v[1]][3]:
+        busiest[v[1]] = (v[0], path, calls, ms)
 
 bare_ms, scene_ms = [], {s: [] for s in busiest}
 game_start, bare_start = [], []
 for _ in range(runs):
     bare_ms.append(bare_frame(frames))
-    for s, (_, path, _) in busiest.items():
+    for s, (_, path, _, _) in busiest.items():
         scene_ms[s].append(game_frame(path, frames)[0])
     bare_start.append(timed(pin + [bare, "--frames", "1"]))
     game_start.append(timed(pin + [game, "--frames", "1"] + data))
@@ -106,7 +107,7 @@ for _ in range(runs):
 med = statistics.median
 b = med(bare_ms)
 print(f"bare window frame: {b:.2f} ms")
-for s, (name, _, calls) in busiest.items():
+for s, (name, _, calls, _) in busiest.items():
     g = med(scene_ms[s])
     print(f"game frame, busiest view of {s} ({name}, {calls} draw calls): {g:.2f} ms, {g / b:.2f}x the bare window")
 bs, gs = med(bare_start), med(game_start)

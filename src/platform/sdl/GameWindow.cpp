@@ -258,7 +258,7 @@ bool GameWindow::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height)
 void GameWindow::Present() {
   SDL_GL_SwapWindow(window_);
   framesInFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-  WaitForFramesInFlight((softwareGl_ ? kMaxFramesInFlightSoftware : kMaxFramesInFlightGpu) - 1);
+  WaitForFramesInFlight(static_cast<size_t>(maxFramesInFlight() - 1));
 }
 
 void GameWindow::WaitForFramesInFlight(size_t left) {

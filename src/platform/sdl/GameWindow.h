@@ -80,6 +80,11 @@ class GameWindow {
   // so there a second frame in flight only holds memory.
   static constexpr int kMaxFramesInFlightGpu = 2;
   static constexpr int kMaxFramesInFlightSoftware = 1;
+  int maxFramesInFlight() const {
+    return softwareGl_ ? kMaxFramesInFlightSoftware : kMaxFramesInFlightGpu;
+  }
+  // Presented frames the driver may still be drawing.
+  int framesInFlight() const { return static_cast<int>(framesInFlight_.size()); }
   // Milliseconds the last Render took.
   double lastRenderMs = 0;
   // True when OpenGL is drawn by the CPU (no GPU): every pixel costs.
