@@ -12,7 +12,7 @@ class AudioSource;
 
 class ChaseMusic : public GameScript {
  public:
-  float Volume = 0.8f;
+  float Volume = 0.55f;          // under the catch's own sounds, which come at full scale
   float FadeInSeconds = 0.3f;    // a sighting is a shock: the music is there at once
   float FadeOutSeconds = 2.5f;   // losing him is a slow relief
   AudioSource* Music = nullptr;  // the object's own looping source
