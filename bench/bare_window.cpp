@@ -51,13 +51,14 @@ GLuint Compile(GLenum type, const char* text) {
 }
 
 // A checker of 256 x 256 texels, mipmapped and filtered as the game's textures are (smooth up
-// close, the nearest texel of the nearest mip level far away).
+// close, the nearest texel of the nearest mip level far away). The mip levels are averaged
+// here: the driver's own mipmap generation compiles shaders of its own at start.
 GLuint CheckerTexture() {
-  constexpr int kSize = 256;
-  std::vector<unsigned char> px(kSize * kSize * 4);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      unsigned char* p = &px[(y * kSize + x) * 4];
+  int size = 256;
+  std::vector<unsigned char> px(static_cast<size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      unsigned char* p = &px[(static_cast<size_t>(y) * size + x) * 4];
       const bool dark = ((x / 32) + (y / 32)) % 2 == 0;
       p[0] = dark ? 60 : 150;
       p[1] = dark ? 50 : 120;
@@ -67,8 +68,24 @@ GLuint CheckerTexture() {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  for (int level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 px.data());
+    if (size == 1) break;
+    const int half = size / 2;
+    std::vector<unsigned char> next(static_cast<size_t>(half) * half * 4);
+    for (int y = 0; y < half; ++y)
+      for (int x = 0; x < half; ++x)
+        for (int c = 0; c < 4; ++c) {
+          auto at = [&](int dx, int dy) {
+            return px[(static_cast<size_t>(2 * y + dy) * size + 2 * x + dx) * 4 + c];
+          };
+          next[(static_cast<size_t>(y) * half + x) * 4 + c] =
+              static_cast<unsigned char>((at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4);
+        }
+    px.swap(next);
+    size = half;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return t;

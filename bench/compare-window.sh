@@ -5,7 +5,9 @@
 # shared machine falls on both alike:
 #   - the drawn frame of the busiest view of the chapter-one house ("game") and of "game2",
 #     at 1280x720 (the game's --bench-frames against the bare window's --frames);
-#   - start to the first drawn frame (process start to exit after one frame, the play path);
+#   - start to the first drawn frame: process start to exit after one drawn frame (the game's
+#     --bench-frames 1, whose exit does not wait out a frame cap or close a sound device; the
+#     play path's --frames 1 is printed beside it);
 #   - peak memory (max RSS) of normal play: the play path, paced at its frame cap, no bench flag.
 #
 #   bench/compare-window.sh [build_dir]          (default: build/default; RUNS=5, FRAMES=300,
@@ -96,13 +98,14 @@ for v in views:
         busiest[v[1]] = (v[0], path, calls, ms)
 
 bare_ms, scene_ms = [], {s: [] for s in busiest}
-game_start, bare_start = [], []
+game_start, play_start, bare_start = [], [], []
 for _ in range(runs):
     bare_ms.append(bare_frame(frames))
     for s, (_, path, _, _) in busiest.items():
         scene_ms[s].append(game_frame(path, frames)[0])
     bare_start.append(timed(pin + [bare, "--frames", "1"]))
-    game_start.append(timed(pin + [game, "--frames", "1"] + data))
+    game_start.append(timed(pin + [game, "--bench-frames", "1"] + data))
+    play_start.append(timed(pin + [game, "--frames", "1"] + data))
 
 med = statistics.median
 b = med(bare_ms)
@@ -112,6 +115,9 @@ for s, (name, _, calls, _) in busiest.items():
     print(f"game frame, busiest view of {s} ({name}, {calls} draw calls): {g:.2f} ms, {g / b:.2f}x the bare window")
 bs, gs = med(bare_start), med(game_start)
 print(f"start to first frame: game {gs:.0f} ms, bare window {bs:.0f} ms, {gs / bs:.2f}x")
+ps = med(play_start)
+print(f"  the same on the play path (sound device, frame cap, its exit waits for both): {ps:.0f} ms, "
+      f"{ps / bs:.2f}x")
 
 # Normal play: the first scene the player sees after the menus, on the play path.
 play = pin + [game, "--scene", "game", "--frames", str(play_frames)] + data
