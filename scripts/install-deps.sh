@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev libcli11-dev libspdlog-dev libfmt-dev
   file  # the Debian package build finds the programs to list their libraries with it
   clang libclang-rt-dev  # the fuzz targets (libFuzzer and the sanitizer runtimes)
+  time python3  # bench/compare-window.sh: peak memory of a run, and the measuring
 )
 
 missing=()
