@@ -23,6 +23,7 @@
 //   bench_frame --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 //               --benchmark_enable_random_interleaving=true
 // (one line; interleaving spreads the load of a shared machine over both versions alike).
+// The same pairing on the chapter scenes themselves, every pursuer chasing: bench_scene_chase.
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <DetourCommon.h>
