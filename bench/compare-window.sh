@@ -48,7 +48,7 @@ views = [
     ("kitchen", "game", 4, 0, 2, 90),
     ("spawn", "game2", -57.5, 0, -97.5, 0),
     ("yard_to_barn", "game2", -75, 0, -60, 225),
-    ("barn", "game2", -88, 0, -92, 0),
+    ("beside_the_barn", "game2", -88, 0, -92, 0),
     ("river", "game2", -90, 0, -45, 0),
     ("boathouse", "game2", -100, 0, -42, 300),
 ]
