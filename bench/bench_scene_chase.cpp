@@ -123,7 +123,11 @@ void BM_SceneChaseOurs(benchmark::State& state, const char* scene) {
   std::vector<Vec3> last(chasers.size());
   std::vector<long> moving(chasers.size());
   auto step = [&] {
-    player->SetPosition(SideStep(spawn, frame));
+    // Sideways only: the height stays where the rig's mover settled, so the step is not pushed
+    // into the floor (and out again) every frame.
+    Vec3 to = SideStep(spawn, frame);
+    to.y = player->position().y;
+    player->SetPosition(to);
     e->physics().SyncObject(*player);
     SetChasing(chasers, player->position());
     e->Frame(kFrame);
