@@ -40,6 +40,7 @@
 #include "adversaries/DogGrandpa.h"
 #include "adversaries/HumanMa.h"
 #include "adversaries/HumanPa.h"
+#include "adversaries/PursuerSight.h"
 #include "core/VariblesGlobal.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
@@ -176,11 +177,11 @@ BENCHMARK_CAPTURE(BM_SceneChaseOurs, game2, "game2")
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kBodyGroup = btBroadphaseProxy::KinematicFilter;
 constexpr int kHeadGroup = btBroadphaseProxy::CharacterFilter;
+constexpr float kPastAim = 2.0f;  // metres the bare sight ray reaches past the aim point
 constexpr int kZoneGroup = btBroadphaseProxy::SensorTrigger;
 constexpr int kPursuerGroup = btBroadphaseProxy::DebrisFilter;  // their moving trigger volumes
 constexpr float kCapsuleRadius = 0.35f, kCapsuleHeight = 1.8f;  // the rig's, metres
 constexpr float kHitBoxRadius = 0.3f, kHitBoxHeight = 1.6f;
-constexpr float kPursuerEye = 1.6f, kPlayerAim = 1.2f;  // metres above the feet
 
 btVector3 Bt(const Vec3& v) {
   return btVector3(v.x, v.y, v.z);
@@ -495,7 +496,14 @@ void BM_SceneChaseBare(benchmark::State& state, const char* scene) {
     for (size_t i = 0; i < walkers.size(); ++i) {
       BareChaser& w = *walkers[i];
       const Vec3 at = w.position();
-      seen += world.Ray(Bt(at) + btVector3(0, kPursuerEye, 0), Bt(p) + btVector3(0, kPlayerAim, 0));
+      // The sight ray from the eye towards the aim point, which the player's hit-box surrounds:
+      // a careful caller ends it just past the aim (the game's ray is unlimited and prunes
+      // what lies beyond its closest hit).
+      const btVector3 eye = Bt(at) + btVector3(0, kPursuerEyeHeight, 0);
+      const btVector3 aim = Bt(p) + btVector3(0, kPlayerAimHeight, 0);
+      const btVector3 along = aim - eye;
+      const float reach = along.length();
+      if (reach > 1e-5f) seen += world.Ray(eye, aim + along / reach * kPastAim);
       w.Chase(p);
       w.Step(kFrame);
       world.MovePursuer(i, w.position());
