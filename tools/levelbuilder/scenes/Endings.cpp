@@ -49,7 +49,7 @@ Obj RatePanel(const std::string& name, const std::string& target, bool withConti
 
 // A car driving along +x: the kit's car turned a quarter. It moves, so its look is not static.
 Obj Car(const std::string& name, const V3& base, const RGB& body) {
-  return Obj(name).Pos(base).Child(Decor(name + "Look", {0, 0, 0}, 90, WholeCar(body), false));
+  return Obj(name).Pos(base).Child(Decor(name + "Model", {0, 0, 0}, 90, WholeCar(body), false));
 }
 
 Obj Sun(const V3& dir) {
