@@ -21,15 +21,13 @@ Piece Block(const V3& c, const V3& s, const RGB& col, const char* tex = "", cons
 }  // namespace
 
 Model Window(double w, double h, double wall) {
-  // The frame, the pane and the bars go through the wall, each a little prouder than the one
-  // before, so both faces show a framed dark window.
+  // The frame, the pane and the bar go through the wall, each a little prouder than the one
+  // before, so both faces show a framed dark window from five parts.
   const RGB frame{0.36, 0.27, 0.18};
   return {
       Block({0, 0, 0}, {w + 0.14, h + 0.14, wall + 0.04}, frame, "wood"),
       Block({0, 0, 0}, {w, h, wall + 0.06}, kDarkPane),
       Block({0, 0, 0}, {0.05, h, wall + 0.08}, frame, "wood"),
-      Block({0, h * 0.12, 0}, {w, 0.05, wall + 0.08}, frame, "wood"),
-      Block({0, -h / 2 - 0.09, -(wall / 2 + 0.06)}, {w + 0.24, 0.05, 0.14}, frame, "wood"),
       // Curtains drawn back on the inside.
       Block({-(w / 2 + 0.04), -0.05, wall / 2 + 0.06}, {0.28, h + 0.4, 0.04}, kCurtain, "stripes"),
       Block({w / 2 + 0.04, -0.05, wall / 2 + 0.06}, {0.28, h + 0.4, 0.04}, kCurtain, "stripes"),
