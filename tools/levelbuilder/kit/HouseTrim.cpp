@@ -41,7 +41,7 @@ Model DoorFrame(double w, double h, double wall) {
           Block({0, h + 0.05, 0}, {w + 0.2, 0.1, wall + 0.05}, trim, "wood")};
 }
 
-Model GableRoof(double width, double depth, double rise) {
+Model GableRoof(double width, double depth, double rise, bool chimney) {
   const double half = depth / 2, overhang = 0.5, eaves = 0.3;
   const double slope = std::atan2(rise, half);
   const double length = std::hypot(half, rise) + overhang;
@@ -54,12 +54,14 @@ Model GableRoof(double width, double depth, double rise) {
     m.push_back(
         Block(mid, {width + 2 * eaves, 0.16, length}, kRoofTiles, "tiles", {side * a, 0, 0}));
   }
-  // Brick gables under the slopes, the ridge and a chimney.
+  // Brick gables under the slopes, the ridge and the chimney.
   m.push_back({"wedge", {0, rise / 2 - 0.05, 0}, {width, rise, depth}, kBrick, "brick"});
   m.push_back(Block({0, rise + 0.02, 0}, {width + 2 * eaves, 0.14, 0.24}, RGB{0.16, 0.09, 0.07}));
-  m.push_back(
-      Block({width * 0.28, rise * 0.7, depth * 0.12}, {0.7, rise * 1.0, 0.7}, kBrick, "brick"));
-  m.push_back(Block({width * 0.28, rise * 1.22, depth * 0.12}, {0.86, 0.1, 0.86}, kStone));
+  if (chimney) {
+    m.push_back(
+        Block({width * 0.28, rise * 0.7, depth * 0.12}, {0.7, rise * 1.0, 0.7}, kBrick, "brick"));
+    m.push_back(Block({width * 0.28, rise * 1.22, depth * 0.12}, {0.86, 0.1, 0.86}, kStone));
+  }
   return m;
 }
 

@@ -105,8 +105,8 @@ Model Window(double width, double height, double wall);
 // middle of the doorway's sill.
 Model DoorFrame(double width, double height, double wall);
 // A gable roof over a house x0..x1, z0..z1 whose walls end at `eaves`: two slopes, brick gables,
-// a ridge and a chimney. Its origin is the middle of the eaves' plane.
-Model GableRoof(double width, double depth, double rise);
+// a ridge and (on a house) a chimney. Its origin is the middle of the eaves' plane.
+Model GableRoof(double width, double depth, double rise, bool chimney = true);
 // A handrail along a flight from `from` to `to` (its nosings, metres), on posts `height` tall.
 Model Handrail(const V3& from, const V3& to, double height);
 // Skirting along a wall from `from` to `to` (same x or same z), leaving its doorways open.
