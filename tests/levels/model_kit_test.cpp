@@ -1,5 +1,6 @@
-// The model kit's looks in the scenes the level builder writes: a look (an object tagged "Decor"
-// and everything under it) is meshes only, so it never changes where anyone can walk, what a
+// The model kit's looks in the scenes the level builder writes: a look (an object with nothing
+// of its own whose children are its parts, named after it "<look>_1", "<look>_2" ...) is meshes
+// only, so it never changes where anyone can walk, what a
 // ray or a tap hits, or what a script finds; and a piece of furniture dressed with a look keeps
 // its box collider, unscaled, with the look standing on the box's base inside its footprint (a
 // look turned the wrong way would stick out through the wall behind it).
@@ -17,7 +18,6 @@
 namespace hh::test {
 namespace {
 
-constexpr const char* kDecorTag = "Decor";
 // How far a look may reach past its collider's footprint (a lamp post's arm, a bumper), metres.
 constexpr float kFootprintAllowance = 0.3f;
 // How far its lowest part may sit from the collider's base (shelf brackets hang under the board).
@@ -55,10 +55,22 @@ class ModelKitScene : public ::testing::TestWithParam<std::string> {
     std::string err;
     ASSERT_TRUE(w->LoadSceneNow(GetParam(), &err)) << err;
   }
+  // The kit's looks: objects without components of their own, all of whose children are named
+  // after them with a part number.
+  static bool IsLook(const SceneObject& o) {
+    if (!o.components().empty() || o.children().empty()) return false;
+    for (const SceneObject* c : o.children()) {
+      const std::string& n = c->name();
+      const std::string prefix = o.name() + "_";
+      if (n.size() <= prefix.size() || n.compare(0, prefix.size(), prefix) != 0) return false;
+      if (n.find_first_not_of("0123456789", prefix.size()) != std::string::npos) return false;
+    }
+    return true;
+  }
   std::vector<SceneObject*> Looks() {
     std::vector<SceneObject*> out;
     for (SceneObject* o : w->AllObjects())
-      if (o->tag == kDecorTag) out.push_back(o);
+      if (IsLook(*o)) out.push_back(o);
     return out;
   }
   TestWorld w;
@@ -106,7 +118,9 @@ TEST_P(ModelKitScene, DressedFurnitureKeepsItsBoxAndTheLookFitsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ModelKitScene,
-                         ::testing::Values("gameplay", "game", "final", "final2"), CaseName());
+                         ::testing::Values("gameplay", "game", "game2", "final", "final2",
+                                           "badend"),
+                         CaseName());
 
 }  // namespace
 }  // namespace hh::test

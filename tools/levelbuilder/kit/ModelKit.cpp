@@ -15,8 +15,7 @@ void AddParts(Obj& o, const std::string& prefix, const Model& model) {
 
 Obj Decor(const std::string& name, const V3& base, double yaw, const Model& model, bool fixed) {
   Obj o(name);
-  // The tag says "look only": a test holds every such tree free of colliders and scripts.
-  o.Pos(base).Tag(kDecorTag);
+  o.Pos(base);
   if (fixed) o.Static();
   if (yaw != 0) o.Rot({0, yaw, 0});
   AddParts(o, name, model);

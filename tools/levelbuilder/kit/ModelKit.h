@@ -47,10 +47,8 @@ inline const RGB kCurtain{0.45, 0.16, 0.14};
 inline const RGB kPumpkin{0.85, 0.42, 0.08};
 inline const RGB kTyre{0.06, 0.06, 0.06};
 
-// The tag of every look-only object the kit makes.
-inline constexpr const char* kDecorTag = "Decor";
-
-// Each part of `model` as a child of `o`, named prefix + "_" + its number.
+// Each part of `model` as a child of `o`, named prefix + "_" + its number (a test finds the
+// kit's looks by these names and holds them to meshes only).
 void AddParts(Obj& o, const std::string& prefix, const Model& model);
 // A look-only object at `base` turned `yaw` degrees (no collider). `fixed`: it never moves, so
 // the renderer may treat it as part of the static world; pass false for what drives or swings.
