@@ -79,6 +79,11 @@ void DressChapterOneHouse(Scene& s) {
   s.Add(Decor("HouseRoof", {0, kAtticY + 2.6, 0}, 0, GableRoof(20, 16, 3.2)));
   // The pantry stair is open to the pantry on its east side.
   s.Add(Decor("StairUpRail", {0, 0, 0}, 0, Handrail({3.34, 0.22, 1.6}, {3.34, 3.3, 7.2}, 0.9)));
+  // The cellar and attic flights run between walls: a rail on the wall beside each.
+  s.Add(Decor("StairDownRail", {0, 0, 0}, 0,
+              WallRail({1.85, kGroundY - 0.25, 1.6}, {1.85, kCellarY, 6.4}, 0.9)));
+  s.Add(Decor("StairAtticRail", {0, 0, 0}, 0,
+              WallRail({7.95, kUpperY + 0.22, 1.6}, {7.95, kAtticY, 7.2}, 0.9)));
   for (const BeamRow& b : kBeams)
     s.Add(Part(b.name, "box", b.center, b.size, kDarkWood, "wood").Static());
   for (const PictureRow& p : kPictures)

@@ -79,6 +79,16 @@ Model Handrail(const V3& from, const V3& to, double height) {
   return m;
 }
 
+Model WallRail(const V3& from, const V3& to, double height) {
+  Model m = Handrail(from, to, height);
+  m.resize(1);  // the rail without its posts
+  const V3 d{to.x - from.x, to.y - from.y, to.z - from.z};
+  for (double t : {0.15, 0.85})
+    m.push_back(Block({from.x + d.x * t, from.y + d.y * t + height - 0.05, from.z + d.z * t},
+                      {0.05, 0.08, 0.05}, kIron));
+  return m;
+}
+
 std::vector<Obj> Skirting(const std::string& name, const V3& from, const V3& to, double wall,
                           const std::vector<Gap>& gaps) {
   const bool alongX = std::fabs(to.x - from.x) >= std::fabs(to.z - from.z);

@@ -107,6 +107,8 @@ Model DoorFrame(double width, double height, double wall);
 Model GableRoof(double width, double depth, double rise, bool chimney = true);
 // A handrail along a flight from `from` to `to` (its nosings, metres), on posts `height` tall.
 Model Handrail(const V3& from, const V3& to, double height);
+// The same rail held to a wall by two brackets, for a flight between walls.
+Model WallRail(const V3& from, const V3& to, double height);
 // Skirting along a wall from `from` to `to` (same x or same z), leaving its doorways open.
 std::vector<Obj> Skirting(const std::string& name, const V3& from, const V3& to, double wall,
                           const std::vector<Gap>& gaps);
