@@ -68,9 +68,9 @@ struct LampRow {
 
 // Warm lamps under the ceiling of a dark house.
 const LampRow kLamps[] = {
-    {"LampHall", {0, 2.75, -3.5}, 1.3, 8},    {"LampLiving", {-6.5, 2.75, -3.5}, 1.5, 9},
-    {"LampKitchen", {6.5, 2.75, -4}, 1.5, 9}, {"LampBedroom", {-5, 2.75, 5}, 1.1, 8},
-    {"LampPantry", {5, 2.75, 4}, 0.9, 8},     {"LampHallNorth", {-1.5, 2.75, 1}, 0.6, 5},
+    {"LampHall", {0, 2.75, -3.5}, 1.0, 6.5},  {"LampLiving", {-6.5, 2.75, -3.5}, 1.1, 7},
+    {"LampKitchen", {6.5, 2.75, -4}, 1.1, 7}, {"LampBedroom", {-5, 2.75, 5}, 1.2, 7},
+    {"LampPantry", {5, 2.75, 4}, 0.8, 6},     {"LampHallNorth", {-1.5, 2.75, 1}, 0.6, 5},
 };
 
 struct FurnitureRow {
@@ -108,9 +108,9 @@ const FurnitureRow kFurniture[] = {
     {"Crates", {1.2, 0.4, 7.2}, {1.2, 0.8, 1.0}, kWood, "wood"},
 };
 
-// A piece of furniture: a solid box that cuts the navmesh.
+// A piece of furniture: a solid box that cuts the navmesh, with a soft shadow on the floor.
 Obj Furniture(const FurnitureRow& f) {
-  return Box(f.name, f.center, f.size, f.color, f.texture).Obstacle();
+  return Box(f.name, f.center, f.size, f.color, f.texture).Obstacle().BlobShadow();
 }
 
 }  // namespace
@@ -164,6 +164,9 @@ void AddYard(Scene& s) {
                             {"color", Arr(RGB{0.35, 0.4, 0.6})},
                             {"intensity", 0.45}}));
   s.Add(Lamp("PorchLamp", {0, 2.7, -9.5}, kWarmLight, 1.0, 7));
+  // Mist over the yard, thinner under the house's roof: far things fade out of the night.
+  s.Add(FogBox("YardMist", {0, 2, -12}, {60, 16, 60}, 0.075, 4, kNightMist));
+  s.Add(FogBox("HouseAir", {0, 3, 0}, {20.4, 13, 16.4}, 0.03, 0.6));
   // A lamp post by the car, so the car can be seen from the porch.
   s.Add(Box("YardLampPost", {-3.2, 1.6, -19.5}, {0.14, 3.2, 0.14}, kDarkWood, "wood").Obstacle());
   s.Add(Lamp("YardLamp", {-3.0, 3.1, -19.5}, kWarmLight, 1.3, 11));
