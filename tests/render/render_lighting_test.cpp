@@ -267,6 +267,26 @@ TEST_F(LightingTest, FurnitureAndFiguresCastASoftShadowOnTheFloor) {
   EXPECT_LT(besideFigure, awayFromFigure * 0.85f);
 }
 
+TEST_F(LightingTest, ABlobShadowShowsFromAPlayersEyeHeight) {
+  // Looked at across the room, not from above: the disc lies a hair over the floor, and the
+  // depth test must still let it through.
+  TestWorld w;
+  SceneObject* cam = w->CreateObject("Camera");
+  cam->SetPosition({0, 1.6f, -4.5f});
+  cam->LookAt({0, 0, 0});
+  cam->Add<Camera>()->background = {0, 0, 0, 1};
+  AddBox(w.engine(), "Floor", {0, -0.1f, 0}, {14, 0.2f, 14}, {0.7f, 0.7f, 0.7f, 1});
+  AddLamp(w.engine(), "Lamp", {0, 3, 0}, 12)->Get<Light>()->intensity = 2;
+  SceneObject* table =
+      AddBox(w.engine(), "Table", {-1.2f, 0.4f, 0}, {1.4f, 0.8f, 1}, {0.3f, 0.3f, 0.3f, 1});
+  table->Get<MeshRenderer>()->blobShadow = true;
+  AddBox(w.engine(), "Plain", {1.2f, 0.4f, 0}, {1.4f, 0.8f, 1}, {0.3f, 0.3f, 0.3f, 1});
+  Image img = Render(w.engine());
+  const float besideTable = MeanLuma(img, Around(ToScreen(*cam, {-1.2f, 0, -0.6f}), 2));
+  const float besidePlain = MeanLuma(img, Around(ToScreen(*cam, {1.2f, 0, -0.6f}), 2));
+  EXPECT_LT(besideTable, besidePlain * 0.85f);
+}
+
 TEST_F(LightingTest, TheFogThickensWhereTheCameraStandsInAMistBox) {
   TestWorld w;
   SceneObject* cam = w->CreateObject("Camera");

@@ -50,9 +50,9 @@ bool SphereVisible(const std::array<Vec4, 6>& planes, const Vec3& c, float radiu
 // a little wider than the box, its texture stretched once over it. Raised off the ground by a
 // few millimetres so the depth test keeps it over the floor at any distance in a room.
 constexpr float kBlobLift = 0.015f;  // metres
-constexpr float kBlobSpread = 1.5f;  // times the box's footprint
-constexpr float kBlobFigureSpread = 1.6f;
-constexpr float kBlobOpacity = 0.55f;
+constexpr float kBlobSpread = 1.7f;  // times the box's footprint
+constexpr float kBlobFigureSpread = 1.8f;
+constexpr float kBlobOpacity = 0.7f;
 
 Mat4 BlobModel(const Mat4& world, float spread) {
   return glm::translate(Mat4{1}, Vec3{0, kBlobLift, 0}) * world *

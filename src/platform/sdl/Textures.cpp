@@ -87,11 +87,11 @@ float Stripes(float u, float /*v*/) {
 namespace {
 
 // Opacity of the blob at u, v: a rounded square (so a box's corners stay in its shadow), full
-// in the middle third, eased out to none at the edges.
+// over the middle half, eased out to none at the edges.
 float BlobAlpha(float u, float v) {
   float du = u * 2 - 1, dv = v * 2 - 1;
   float r = std::sqrt(std::sqrt(du * du * du * du + dv * dv * dv * dv));
-  float t = std::clamp((1 - r) / 0.65f, 0.0f, 1.0f);
+  float t = std::clamp((1 - r) / 0.45f, 0.0f, 1.0f);
   return t * t * (3 - 2 * t);
 }
 
@@ -164,7 +164,8 @@ GLuint TextureSet::Get(const std::string& name) {
   if (it != byName_.end()) return it->second;
   // Made the first time a mesh asks for it: a scene pays only for the patterns it shows.
   auto px = TexturePixels(name);
-  GLuint t = px.empty() ? white_ : MakeTexture(px.data(), kTextureSize, true);
+  // The blob is smooth all over: filtered without mip levels it needs none.
+  GLuint t = px.empty() ? white_ : MakeTexture(px.data(), kTextureSize, name != kBlobTextureName);
   byName_.emplace(name, t);
   return t;
 }
