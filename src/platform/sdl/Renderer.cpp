@@ -53,6 +53,9 @@ constexpr float kBlobLift = 0.015f;  // metres
 constexpr float kBlobSpread = 1.7f;  // times the box's footprint
 constexpr float kBlobFigureSpread = 1.8f;
 constexpr float kBlobOpacity = 0.7f;
+// Metres from the camera beyond which a blob is not drawn: in the dark and at that size it
+// no longer shows, and each one is a blended draw the software rasteriser pays for.
+constexpr float kBlobFarDistance = 9.0f;
 
 Mat4 BlobModel(const Mat4& world, float spread) {
   return glm::translate(Mat4{1}, Vec3{0, kBlobLift, 0}) * world *
@@ -259,6 +262,7 @@ void Renderer::AddBlob(const Mat4& world, float spread, unsigned layerBit) {
   items_.emplace_back(MeshShape::Plane, model, Color{0, 0, 0, kBlobOpacity},
                       textures_.Get(kBlobTextureName), Vec4{1 / w, 1 / d, 0.5f, 0.5f}, true,
                       layerBit);  // black whatever the light: drawn unlit, fogged
+  items_.back().blob = true;
 }
 
 void Renderer::Prepare(Item& it) {
@@ -328,6 +332,10 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     if (it.distance > fogFar) {
       ++stats_.culled;
       ++stats_.fogCulled;
+      continue;
+    }
+    if (it.blob && it.distance > kBlobFarDistance) {
+      ++stats_.culled;
       continue;
     }
     if (!SphereVisible(planes, it.centre, it.radius)) {

@@ -90,6 +90,7 @@ class Renderer {
     bool emissive;
     unsigned layerBit;
     int maxSegments = kRoundSegments;  // a figure's round parts stay low-poly however near
+    bool blob = false;  // a blob shadow: not drawn far from the camera, where it cannot show
     // Worked out once a frame by Prepare.
     float det = 0;  // of the model's linear part: 0 squashed flat, < 0 mirrored
     glm::mat3 normalMat{1};
