@@ -165,11 +165,11 @@ void AddYard(Scene& s) {
                             {"intensity", 0.45}}));
   s.Add(Lamp("PorchLamp", {0, 2.7, -9.5}, kWarmLight, 1.0, 7));
   // Mist over the yard, thinner under the house's roof: far things fade out of the night.
-  s.Add(FogBox("YardMist", {0, 2, -12}, {60, 16, 60}, 0.075, 4, kNightMist));
+  s.Add(FogBox("YardMist", {0, 2, -12}, {60, 16, 60}, 0.06, 4, kNightMist));
   s.Add(FogBox("HouseAir", {0, 3, 0}, {20.4, 13, 16.4}, 0.03, 0.6));
   // A lamp post by the car, so the car can be seen from the porch.
   s.Add(Box("YardLampPost", {-3.2, 1.6, -19.5}, {0.14, 3.2, 0.14}, kDarkWood, "wood").Obstacle());
-  s.Add(Lamp("YardLamp", {-3.0, 3.1, -19.5}, kWarmLight, 1.3, 11));
+  s.Add(Lamp("YardLamp", {-3.0, 3.1, -19.5}, kWarmLight, 1.6, 12));
   // The fence round the yard.
   const RGB fence{0.3, 0.22, 0.15};
   s.Add(Wall("FenceSouth", {-30, 0, -42}, {30, 0, -42}, 1.6, 0.1, fence, {}, 2.2, "wood"));

@@ -120,8 +120,8 @@ void AddGroundAndRiver(Scene& s) {
   s.Add(Box("RiverBed", {-90, -2.75, -26}, {70, 0.5, 8}, kMud, "noise"));
   s.Add(Part("RiverWater", "box", {-90, -1.9, -26}, {70, 0.02, 8}, kWater));
   // Night mist over the whole ground, thickest over the water; thin air under the barn's roof.
-  s.Add(FogBox("YardMist", {-90, 3, -54}, {70, 24, 92}, 0.07, 4, kNightMist));
-  s.Add(FogBox("RiverMist", {-90, 0, -26}, {70, 10, 22}, 0.14, 5, kRiverMist));
+  s.Add(FogBox("YardMist", {-90, 3, -54}, {70, 24, 92}, 0.06, 4, kNightMist));
+  s.Add(FogBox("RiverMist", {-90, 0, -26}, {70, 10, 22}, 0.12, 5, kRiverMist));
   s.Add(FogBox("BarnAir", {-88, 3.5, -90}, {16, 7, 16}, 0.03, 0.6));
   s.Add(ScriptZone("game2MostDeathTtrigger", "game2MostDeathTtrigger", {-90, -1.6, -26},
                    {70, 1.6, 8}));
