@@ -111,6 +111,12 @@ void CheckWalks(const std::vector<std::unique_ptr<SceneObject>>& objs, const Nav
     for (auto* p : places) at.push_back(p->position());
     const NavReachBox box;
     const auto reached = NavReachable(*mesh, start->position(), at, box);
+    if (reached.empty()) {
+      problems.push_back(file + ": object '" + startName +
+                         "': the player's capsule has no floor to stand on there, so no place "
+                         "can be walked to from it");
+      continue;
+    }
     for (size_t i = 0; i < places.size(); ++i) {
       if (reached[i] == NavReachResult::Reached) continue;
       const std::string why =

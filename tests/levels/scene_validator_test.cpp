@@ -4,16 +4,16 @@
 // scene's own mover), a locked door's key is not in the scene. Each problem is one line that
 // names the scene file, the object and what is missing; the yard as built has none.
 //
-// The yard (metres, floor at y 0, the spawn in the middle):
+// The yard (metres, floor at y 0, 30 x 30, the spawn S in the middle; markers at small letters):
 //
-//   z 12  +-----------+             +-----------+
-//         | doorway   |             | shut room |
-//         |  room  R  |             |           |
-//   z  8  +----   ----+             +-----------+
+//   z 12  +-----------+                   +-----------+
+//         | doorway   |                   | shut room |
+//         | room   r  |                   |           |
+//   z  8  +----   ----+                   +-----------+
 //              1.2 m gap
-//                          S (spawn)   G  W
-//                                  D (red door)
-//        x -12       -8            8          12
+//                    w          S   g
+//                       s             D (the red door)   k
+//        x -12       -8         0                8          12
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,6 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
             "a mover too wide for the doorway",
             [](json& s) { Object(s, "FPSController")["components"]["mover"]["radius"] = 0.7; },
             "RedKeyMarker1", "cannot be reached from 'SpawnPoint'"},
+        BrokenYard{"a spawn point in mid air",
+                   [](json& s) {
+                     Object(s, "SpawnPoint")["position"] = {0, 3, 0};
+                   },
+                   "SpawnPoint", "the player's capsule has no floor to stand on there"},
         BrokenYard{"no spawn point, so the markers are not walked to",
                    [](json& s) {
                      Remove(s, "SpawnPoint");

@@ -51,13 +51,13 @@ std::unordered_set<dtPolyRef> Flood(const dtNavMesh& mesh, dtPolyRef start,
 
 std::vector<NavReachResult> NavReachable(const dtNavMesh& mesh, const Vec3& start,
                                          const std::vector<Vec3>& targets, NavReachBox box) {
-  std::vector<NavReachResult> out(targets.size(), NavReachResult::NoFloor);
   std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
-  if (!query || dtStatusFailed(query->init(&mesh, kQueryNodes))) return out;
+  if (!query || dtStatusFailed(query->init(&mesh, kQueryNodes))) return {};
   const dtQueryFilter filter = MakeNavFilter(0);
   dtPolyRef startRef = 0;
   Vec3 onMesh;
-  if (!NavNearest(*query, start, filter, startRef, onMesh)) return out;
+  if (!NavNearest(*query, start, filter, startRef, onMesh)) return {};
+  std::vector<NavReachResult> out(targets.size(), NavReachResult::NoFloor);
   const std::unordered_set<dtPolyRef> joined = Flood(mesh, startRef, filter);
 
   for (size_t t = 0; t < targets.size(); ++t) {

@@ -30,7 +30,7 @@ enum class NavReachResult {
   CutOff,   // navmesh there, but not joined to the start's
 };
 
-// One result per target; every target is NoFloor when the start has no navmesh under it.
+// One result per target; empty when the start has no navmesh under it.
 std::vector<NavReachResult> NavReachable(const dtNavMesh& mesh, const Vec3& start,
                                          const std::vector<Vec3>& targets, NavReachBox box);
 
