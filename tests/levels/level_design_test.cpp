@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
               {-1.5, 0, 1.2},
               {-0.2, 0, -7.2}},
         // Chapter two: the yard from the lean-to to the barn, the shed and the gate; the river
-        // bank from the gate to the boathouse and to the bridge.
+        // bank from the gate to the boathouse and to the bridge; the loft from the ladder.
         Route{"the river yard from the spawn to the barn door",
               "game2",
               {-57.5, 0, -91.5},
@@ -148,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         Route{"the river bank from the gate to the footbridge",
               "game2",
               {-90.4, 0, -38.5},
-              {-70.0, 0, -30.0}}),
+              {-70.0, 0, -30.0}},
+        Route{"the barn loft from the top of the ladder to the paddle",
+              "game2",
+              {-85.4, 4, -90.3},
+              {-83.5, 4, -93.0}}),
     CaseName());
 
 struct Chapter {
