@@ -284,22 +284,28 @@ void AddRiverBank(Scene& s) {
                                {"size", Arr(V3{1.36, 2.16, 0.08})}})
             .Script("DoorGame2", {{"Angle", 90}, {"typeGO", "door"}})
             .Child(Part("DoorGame2Panel", "box", {0.7, 1.09, 0}, {1.36, 2.16, 0.05}, kMetal)));
-  // The lamp over the door, dark while the door has power; the wires run from the door along
-  // the fence to the power box by the gate.
-  s.Add(Part("CodeDoorRed", "sphere", {-107.2, 2.4, -36.15}, {0.12, 0.12, 0.12}, {0.8, 0.1, 0.05})
-            .Emissive());
+  // The lamps over the door: green once the power is cut (the cable shows it), red while the
+  // door has power; the wires run from the door along the fence to the power box by the gate.
   s.Add(Part("CodeDoorGreen", "sphere", {-107.5, 2.4, -36.15}, {0.12, 0.12, 0.12}, {0.1, 0.95, 0.2})
             .Emissive());
   s.Add(Part("WireDown", "box", {-106.8, 2.2, -36.15}, {0.03, 0.6, 0.03}, {0.7, 0.1, 0.08}));
   s.Add(Part("WireAlongFence", "box", {-100.6, 1.9, -39.9}, {12.4, 0.03, 0.03}, {0.7, 0.1, 0.08}));
   s.Add(Part("WireToBank", "box", {-106.8, 1.9, -38}, {0.03, 0.03, 3.9}, {0.7, 0.1, 0.08}));
   s.Add(Box("PowerBox", {-94.4, 1.3, -40.2}, {0.5, 0.6, 0.25}, {0.3, 0.32, 0.3}));
+  // The red lamp over the boathouse door hangs on the cable's circuit: cutting the cable removes
+  // the cable, and the lamp goes out with it.
+  const V3 cable{-94.4, 1.3, -40.45};
+  const V3 redLamp{-107.2, 2.4, -36.15};
   s.Add(Obj("RedCabel")
-            .Pos({-94.4, 1.3, -40.45})
+            .Pos(cable)
             .Comp("collider", {{"shape", "box"}, {"size", Arr(V3{0.35, 0.5, 0.2})}})
             .Static()
             .Script("RedCabel")
-            .Child(Part("RedCabelWire", "box", {0, 0, 0}, {0.06, 0.45, 0.06}, {0.9, 0.08, 0.05})));
+            .Child(Part("RedCabelWire", "box", {0, 0, 0}, {0.06, 0.45, 0.06}, {0.9, 0.08, 0.05}))
+            .Child(Part("CodeDoorRed", "sphere",
+                        {redLamp.x - cable.x, redLamp.y - cable.y, redLamp.z - cable.z},
+                        {0.12, 0.12, 0.12}, {0.8, 0.1, 0.05})
+                       .Emissive()));
   s.Add(Obj("canoe")
             .Pos({-108, 0, -28.5})
             .Static()
@@ -321,12 +327,14 @@ void AddRiverBank(Scene& s) {
             .Walkable());
   s.Add(Box("BridgeRailW", {x - 0.95, 0.55, -26}, {0.1, 1.1, 10}, kDarkWood, "wood").Obstacle());
   s.Add(Box("BridgeRailE", {x + 0.95, 0.55, -26}, {0.1, 1.1, 10}, kDarkWood, "wood").Obstacle());
-  // The splintered stub at the gap's near edge takes the board; the laid board bridges it.
+  // The splintered stub at the gap's near edge takes the board; the laid board bridges it for
+  // the player. It is no floor of the navmesh, which is built while the board is still there (it
+  // is hidden only at the first frame): so the pursuers stop at the gap, as the player must until
+  // the board is laid, and never come onto the far bank, where the chapter ends.
   s.Add(Box("ActionWood", {x, -0.2, gap0 + 0.2}, {1.6, 0.1, 0.4}, {0.3, 0.22, 0.15}, "wood")
             .Script("ActionWood"));
   s.Add(Box("set_wood", {x, -0.05, (gap0 + gap1) / 2}, {1.5, 0.1, gap1 - gap0 + 0.6},
-            {0.55, 0.4, 0.25}, "wood")
-            .Walkable());
+            {0.55, 0.4, 0.25}, "wood"));
   s.Add(Lamp("BridgeLamp", {x + 1.2, 2.6, -31.5}, kWarmLight, 1.2, 10));
   s.Add(DressedFurniture("BridgeLampPost", {x + 1.2, 1.3, -31.5}, {0.12, 2.6, 0.12}, kDarkWood,
                          "wood"));
@@ -379,8 +387,22 @@ void AddPlay(Scene& s) {
             .Pos({-114.85, 1.9, -67})
             .Rot({0, 90, 0})
             .Comp("text3d", {{"text", "0000"}, {"size", 0.3}, {"color", {0.85, 0.85, 0.8, 1}}}));
-  s.Add(MakeCabinet("CabinetShedCorner", {-108.4, 0, -72}, 90));
-  s.Add(MakeCabinet("CabinetBank", {-96, 0, -39.4}, 180));
+  // Cabinets within a short run of every place a pursuer stands or walks to.
+  struct CabinetRow {
+    const char* name;
+    V3 base;
+    double yaw;  // the door faces north at 0
+  };
+  const CabinetRow cabinets[] = {
+      {"CabinetShedCorner", {-108.4, 0, -72}, 90},
+      {"CabinetBank", {-96, 0, -39.4}, 0},          // its door to the bank, not to the fence
+      {"CabinetWestFence", {-124.4, 0, -80}, 90},   // the granny's start, the west stump
+      {"CabinetCampfire", {-93, 0, -52}, 270},      // the campfire, the east stump
+      {"CabinetByThePost", {-80, 0, -40.6}, 180},   // the grandpa's post, on the yard side
+      {"CabinetByTheBridge", {-76, 0, -39.4}, 0},   // the dog's bridge point, on the bank
+      {"CabinetSmokehouse", {-67, 0, -70.5}, 180},  // the dog's east point
+  };
+  for (const auto& c : cabinets) s.Add(MakeCabinet(c.name, c.base, c.yaw));
 
   // The grandpa starts at the barn and walks his round to his post by the gate; arriving there
   // he passes the trigger that sends the dog on its own patrol. The alarm zone lies in front of
