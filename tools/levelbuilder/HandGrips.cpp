@@ -1,5 +1,5 @@
 // The grip table: how the hand holds each item. A row names the hand model, the world model it
-// shows, the hand's shape (a fist closing on a handle, a pistol grip, a pinch, an open hand),, the
+// shows, the hand's shape (a fist closing on a handle, a pistol grip, a pinch, an open hand), the
 // point of the item the hand holds and how the item lies in the grip, and where the wrist sits in
 // front of the camera. The item is the world model's own parts, so a reshaped item shows in the
 // hand as it lies in the world.
@@ -91,7 +91,7 @@ const GripRow kGrips[] = {
   {"FPS_tabcode",       "gm_tabcode",      Grip::Pinch,  0.003,  0,     {0.06, 0.002, -0.09}, {0, 0, 1},   {1, 0, 0},   {0.06, -0.06, 0.38},   {-0.2, 0.2, 1},     {-0.6, 0.7, 0.2}},
   {"FPS_map",           "gm_map",          Grip::Pinch,  0.004,  0,     {0.13, 0.003, -0.1},  {0, 0, 1},   {1, 0, 0},   {0.06, -0.06, 0.4},    {-0.2, 0.2, 1},     {-0.6, 0.7, 0.2}},
   {"FPS_pistol",        "gm_Pistol",       Grip::Pistol, 0.03,   10,    {-0.06, 0.02, 0.06},  {0, 0, 1},   {0, -1, 0},  {0.16, -0.12, 0.4},    {0, 1, 0.1},        {-0.1, 0.1, 1}},
-  {"FPS_saw",           "gm_Saw",          Grip::Fist,   0.055,  15,    {-0.17, 0.02, 0},     {1, 0, 0},   {0, 0, 1},   {0.18, -0.1, 0.45},    {-0.3, 0.9, 0.3},   {-0.1, 0.2, 1}},
+  {"FPS_saw",           "gm_Saw",          Grip::Fist,   0.055,  0,     {-0.17, 0.02, 0},     {1, 0, 0},   {0, 0, 1},   {0.18, -0.1, 0.42},    {-0.1, 0.6, -0.8},  {-0.1, 0.2, 1}},
   {"FPS_screwdriver",   "gm_screwdriver",  Grip::Fist,   0.023,  20,    {-0.065, 0.02, 0},    {-1, 0, 0},  {0, -1, 0},  {0.16, -0.11, 0.42},   {-0.3, 0.3, 1},     {-0.5, 0.5, 0.3}},
   {"FPS_crowbar",       "gm_crowbar",      Grip::Fist,   0.017,  40,    {-0.05, 0.015, 0},    {-1, 0, 0},  {0, -1, 0},  {0.18, -0.1, 0.45},    {-0.5, 0.75, 0.45}, {-0.25, 0.2, 1}},
   {"FPS_axe",           "gm_axe",          Grip::Fist,   0.034,  40,    {0, 0.02, 0},         {-1, 0, 0},  {0, -1, 0},  {0.18, -0.1, 0.45},    {-0.5, 0.75, 0.45}, {-0.25, 0.2, 1}},
@@ -99,10 +99,10 @@ const GripRow kGrips[] = {
   {"FPS_wrench01",      "gm_wrench01",     Grip::Fist,   0.017,  40,    {-0.06, 0.01, 0},     {-1, 0, 0},  {0, -1, 0},  {0.18, -0.1, 0.45},    {-0.5, 0.75, 0.45}, {-0.25, 0.2, 1}},
   {"FPS_kusachki",      "gm_kusachki",     Grip::Fist,   0.032,  30,    {-0.08, 0.012, 0},    {-1, 0, 0},  {0, 0, 1},   {0.18, -0.1, 0.45},    {-0.5, 0.75, 0.45}, {-0.25, 0.2, 1}},
   {"FPS_molotok",       "gm_molotok",      Grip::Fist,   0.017,  40,    {-0.06, 0.015, 0},    {-1, 0, 0},  {0, -1, 0},  {0.18, -0.1, 0.45},    {-0.5, 0.75, 0.45}, {-0.25, 0.2, 1}},
-  {"FPS_canoe_paddle",  "gm_canoe_paddle", Grip::Fist,   0.029,  30,    {-0.2, 0.015, 0},     {-1, 0, 0},  {0, -1, 0},  {0.18, -0.1, 0.45},    {-0.3, 0.5, 0.8},   {-0.25, 0.2, 1}},
-  {"FPS_wood",           "gm_wood",         Grip::Flat,   0,      0,     {-0.5, 0, 0},         {0, 0, 1},   {0, -1, 0},  {0.2, -0.16, 0.36},    {1, 0, 0.2},        {-0.3, 0.2, 1}},
+  {"FPS_canoe_paddle",  "gm_canoe_paddle", Grip::Fist,   0.029,  40,    {0.05, 0.015, 0},     {-1, 0, 0},  {0, -1, 0},  {0.18, -0.1, 0.45},    {-0.45, 0.75, 0.5}, {-0.1, 0.25, 1}},
+  {"FPS_wood",          "gm_wood",         Grip::Flat,   0,      0,     {0.5, 0.04, 0},       {1, 0, 0},   {0, 1, 0},   {0.15, -0.14, 0.4},    {0, 0, 1},          {0.1, 1, 0.1}},
   {"FPS_meat",           "gm_meat",         Grip::Flat,   0,      0,     {0, 0, 0},            {0, 0, 1},   {0, -1, 0},  {0.17, -0.16, 0.36},   {1, 0, 0.2},        {-0.3, 0.3, 1}},
-  {"FPS_jerrycan",      "gm_jerrycan",     Grip::Fist,   0.013,  0,     {0, 0.463, 0},        {1, 0, 0},   {0, 0, -1},  {0.2, -0.06, 0.5},     {-1, 0, 0.1},       {0, -0.3, 1}},
+  {"FPS_jerrycan",      "gm_jerrycan",     Grip::Fist,   0.013,  0,     {0, 0.475, 0},        {1, 0, 0},   {0, 1, 0},   {0.2, 0.0, 0.55},      {0, 0, -1},         {-1, 0.15, 0.1}},
   {"FPS_wheel",         "gm_wheel1",       Grip::Flat,   0,      0,     {0, 0.11, 0.34},      {0, 0, 1},   {1, 0, 0},   {0.12, -0.04, 0.7},    {0, 0, -1},         {-1, 0.25, 0.1}},
 };
 // clang-format on
@@ -186,7 +186,9 @@ Obj HandTemplate() {
     if (!found) throw std::invalid_argument(std::string("no grip for the hand model ") + model);
   }
   Obj root("FPSHand2");
-  root.Layer(kHandLayer).Comp("animator", {{"params", {"pistol", "keypos", "sawpos", "wood"}}});
+  root.Layer(kHandLayer)
+      .Comp("animator", {{"params", {"pistol", "keypos", "sawpos", "wood"}}})
+      .Script("HandSway");
   for (const GripRow& row : kGrips) root.Child(HandModel(row));
   return root;
 }

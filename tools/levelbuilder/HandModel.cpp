@@ -71,7 +71,7 @@ struct Chain {
 };
 
 // Bends the digit joint by joint. A wrapping digit bends each joint until its segment would
-// touch the handle (scanned in half degrees from a little straightened), so it lies on the
+// touch the handle (scanned in half degrees from bent back), so it lies on the
 // handle without entering it; a digit that never reaches the handle bends to its limit.
 Chain Pose(const DMat4& root, const Digit& d, const Curl& curl, const Handle* handle) {
   const double limits[3] = {curl.base, curl.mid, curl.tip};
@@ -86,7 +86,7 @@ Chain Pose(const DMat4& root, const Digit& d, const Curl& curl, const Handle* ha
         DVec3 a{j[3]}, b{j * glm::dvec4(0, 0, d.len[i], 1)};
         return DistanceToAxis(*handle, a, b) < clearance;
       };
-      const double lowest = -20;
+      const double lowest = -60;
       bend = lowest;
       if (!touches(lowest))
         for (double deg = lowest; deg <= limits[i] && !touches(deg); deg += 0.5) bend = deg;
