@@ -8,6 +8,7 @@
 // up and down, so at 0.35 m ahead the view's lower edge is 0.2 m below the eye.
 #include "HandGrips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
@@ -102,7 +103,7 @@ const GripRow kGrips[] = {
   {"FPS_canoe_paddle",  "gm_canoe_paddle", Grip::Fist,   0.029,  40,    {0.05, 0.015, 0},     {-1, 0, 0},  {0, -1, 0},  {0.18, -0.1, 0.45},    {-0.45, 0.75, 0.5}, {-0.1, 0.25, 1}},
   {"FPS_wood",          "gm_wood",         Grip::Flat,   0,      0,     {0.5, 0.04, 0},       {1, 0, 0},   {0, 1, 0},   {0.15, -0.14, 0.4},    {0, 0, 1},          {0.1, 1, 0.1}},
   {"FPS_meat",           "gm_meat",         Grip::Flat,   0,      0,     {0, 0, 0},            {0, 0, 1},   {0, -1, 0},  {0.17, -0.16, 0.36},   {1, 0, 0.2},        {-0.3, 0.3, 1}},
-  {"FPS_jerrycan",      "gm_jerrycan",     Grip::Fist,   0.013,  0,     {0, 0.475, 0},        {1, 0, 0},   {0, 1, 0},   {0.2, 0.0, 0.55},      {0, 0, -1},         {-1, 0.15, 0.1}},
+  {"FPS_jerrycan",      "gm_jerrycan",     Grip::Fist,   0.013,  0,     {0, 0.478, 0},        {1, 0, 0},   {0, 1, 0},   {0.2, 0.0, 0.55},      {0, 0, -1},         {-1, 0.15, 0.1}},
   {"FPS_wheel",         "gm_wheel1",       Grip::Flat,   0,      0,     {0, 0.11, 0.34},      {0, 0, 1},   {1, 0, 0},   {0.12, -0.04, 0.7},    {0, 0, -1},         {-1, 0.25, 0.1}},
 };
 // clang-format on
@@ -111,12 +112,83 @@ DVec3 D(const V3& v) {
   return {v.x, v.y, v.z};
 }
 
+// Item space to the grip's frame: x along the handle, the origin on its axis at the held point.
+DMat4 ItemInGrip(const GripRow& row) {
+  const DVec3 ix = glm::normalize(D(row.itemX)), iy = glm::normalize(D(row.itemY));
+  return Frame({0, 0, 0}, glm::cross(ix, iy), iy) * glm::translate(DMat4{1}, -D(row.hold));
+}
+
+// Points over the surface of a unit shape (every shape fits the unit box; the box's faces stand
+// for the shapes inside it).
+std::vector<DVec3> UnitSurface(const std::string& shape) {
+  std::vector<DVec3> pts;
+  constexpr int n = 8;
+  const double pi = 3.14159265358979323846;
+  if (shape == "sphere") {
+    for (int i = 0; i <= n; ++i)
+      for (int k = 0; k < 2 * n; ++k) {
+        const double lat = pi * i / n - pi / 2, lon = pi * k / n;
+        pts.push_back(0.5 * DVec3{std::cos(lat) * std::cos(lon), std::sin(lat),
+                                  std::cos(lat) * std::sin(lon)});
+      }
+  } else if (shape == "cylinder" || shape == "capsule") {
+    for (int i = 0; i <= n; ++i)
+      for (int k = 0; k < 2 * n; ++k) {
+        const double a = pi * k / n;
+        pts.push_back({0.5 * std::cos(a), -0.5 + static_cast<double>(i) / n, 0.5 * std::sin(a)});
+      }
+  } else {
+    for (int axis = 0; axis < 3; ++axis)
+      for (double side : {-0.5, 0.5})
+        for (int i = 0; i <= n; ++i)
+          for (int k = 0; k <= n; ++k) {
+            DVec3 p;
+            p[axis] = side;
+            p[(axis + 1) % 3] = -0.5 + static_cast<double>(i) / n;
+            p[(axis + 2) % 3] = -0.5 + static_cast<double>(k) / n;
+            pts.push_back(p);
+          }
+  }
+  return pts;
+}
+
+// How thick the handle is where the hand closes on it: the farthest the surface of the part held
+// (the one the held point lies in) comes from the handle's axis, within the hand's width. A fist
+// closes on that (never tighter than the row's radius), so a thicker handle opens the fingers
+// instead of running through them.
+double FistRadius(const GripRow& row) {
+  const DMat4 toGrip = ItemInGrip(row);
+  const double reach = 0.045 / std::cos(row.slant * 3.14159265358979323846 / 180) + 0.01;
+  double r = 0;
+  for (const Obj& part : ItemModelParts(row.worldModel, "probe", 0)) {
+    const json& j = part.ToJson();
+    auto v = [&](const char* key, double fallback) {
+      if (!j.contains(key)) return DVec3{fallback};
+      return DVec3{j[key][0].get<double>(), j[key][1].get<double>(), j[key][2].get<double>()};
+    };
+    const DVec3 e = v("rotation", 0) * (3.14159265358979323846 / 180);
+    // The engine's order: z, then x, then y.
+    const DMat4 m =
+        toGrip * glm::translate(DMat4{1}, v("position", 0)) *
+        glm::rotate(DMat4{1}, e.y, DVec3{0, 1, 0}) * glm::rotate(DMat4{1}, e.x, DVec3{1, 0, 0}) *
+        glm::rotate(DMat4{1}, e.z, DVec3{0, 0, 1}) * glm::scale(DMat4{1}, v("scale", 1));
+    const DVec3 held{glm::inverse(m) * glm::dvec4(0, 0, 0, 1)};
+    const bool onAxis = std::max({std::abs(held.x), std::abs(held.y), std::abs(held.z)}) <= 0.5;
+    if (!onAxis) continue;  // not the handle: the hand closes round the handle only
+    for (const DVec3& s : UnitSurface(j["components"]["mesh"]["shape"].get<std::string>())) {
+      const DVec3 p{m * glm::dvec4(s, 1)};
+      if (std::abs(p.x) <= reach) r = std::max(r, std::hypot(p.y, p.z));
+    }
+  }
+  return std::max(row.radius, r > 0 ? r + 0.0005 : 0.0);
+}
+
 // The handle a fist closes on, in hand space; none for the other grips.
 bool HandleOf(const GripRow& row, Handle* handle) {
   if (row.grip != Grip::Fist && row.grip != Grip::Pistol) return false;
-  handle->centre = FistCentre(row.radius);
+  handle->radius = FistRadius(row);
+  handle->centre = FistCentre(handle->radius);
   handle->axis = SlantedAxis(row.slant);
-  handle->radius = row.radius;
   return true;
 }
 
@@ -149,9 +221,7 @@ Obj HandModel(const GripRow& row) {
   const bool fist = HandleOf(row, &handle);
   const Hand hand = BuildHand(name + "_hand", shape, fist ? &handle : nullptr);
   const DMat4 hold = HoldFrame(row, hand, handle, fist);
-  const DVec3 ix = glm::normalize(D(row.itemX)), iy = glm::normalize(D(row.itemY));
-  const DMat4 item =
-      hold * Frame({0, 0, 0}, glm::cross(ix, iy), iy) * glm::translate(DMat4{1}, -D(row.hold));
+  const DMat4 item = hold * ItemInGrip(row);
   Obj held = Placed(Obj(name + "_item"), item).Layer(kHandLayer);
   for (Obj& part : ItemModelParts(row.worldModel, name, kHandLayer)) held.Child(part);
   if (name == "FPS_tabcode")  // the door code is written on the note (the hand fills it in)
