@@ -92,7 +92,7 @@ const GripRow kGrips[] = {
   {"FPS_tabcode",       "gm_tabcode",      Grip::Pinch,  0.003,  0,     {0.06, 0.002, -0.09}, {0, 0, 1},   {1, 0, 0},   {0.06, -0.06, 0.38},   {-0.2, 0.2, 1},     {-0.6, 0.7, 0.2}},
   {"FPS_map",           "gm_map",          Grip::Pinch,  0.004,  0,     {0.13, 0.003, -0.1},  {0, 0, 1},   {1, 0, 0},   {0.06, -0.06, 0.4},    {-0.2, 0.2, 1},     {-0.6, 0.7, 0.2}},
   {"FPS_pistol",        "gm_Pistol",       Grip::Pistol, 0.03,   10,    {-0.06, 0.02, 0.06},  {0, 0, 1},   {0, -1, 0},  {0.16, -0.12, 0.4},    {0, 1, 0.1},        {-0.1, 0.1, 1}},
-  {"FPS_saw",           "gm_Saw",          Grip::Fist,   0.055,  0,     {-0.17, 0.02, 0},     {1, 0, 0},   {0, 0, 1},   {0.18, -0.1, 0.42},    {-0.1, 0.6, -0.8},  {-0.1, 0.2, 1}},
+  {"FPS_saw",           "gm_Saw",          Grip::Fist,   0.055,  0,     {-0.175, 0.02, 0.005},{1, 0, 0},   {0, 0, 1},   {0.18, -0.1, 0.42},    {-0.1, 0.6, -0.8},  {-0.1, 0.2, 1}},
   {"FPS_screwdriver",   "gm_screwdriver",  Grip::Fist,   0.023,  20,    {-0.065, 0.02, 0},    {-1, 0, 0},  {0, -1, 0},  {0.16, -0.11, 0.42},   {-0.3, 0.3, 1},     {-0.5, 0.5, 0.3}},
   {"FPS_crowbar",       "gm_crowbar",      Grip::Fist,   0.017,  40,    {-0.05, 0.015, 0},    {-1, 0, 0},  {0, 0, -1},  {0.18, -0.1, 0.45},    {-0.5, 0.75, 0.45}, {-0.25, 0.2, 1}},
   {"FPS_axe",           "gm_axe",          Grip::Fist,   0.034,  40,    {0, 0.02, 0},         {-1, 0, 0},  {0, 0, -1},  {0.18, -0.1, 0.45},    {-0.5, 0.75, 0.45}, {-0.25, 0.2, 1}},
@@ -152,14 +152,15 @@ std::vector<DVec3> UnitSurface(const std::string& shape) {
   return pts;
 }
 
-// How thick the handle is where the hand closes on it: the farthest the surface of the part held
-// (the one the held point lies in) comes from the handle's axis, within the hand's width. A fist
-// closes on that (never tighter than the row's radius), so a thicker handle opens the fingers
-// instead of running through them.
-double FistRadius(const GripRow& row) {
+// The item's parts as unit shapes placed in the grip's frame.
+struct PartShape {
+  std::string shape;
+  DMat4 toGrip, fromGrip;
+  DVec3 scale;
+};
+std::vector<PartShape> ItemShapes(const GripRow& row) {
   const DMat4 toGrip = ItemInGrip(row);
-  const double reach = 0.045 / std::cos(row.slant * 3.14159265358979323846 / 180) + 0.01;
-  double r = 0;
+  std::vector<PartShape> out;
   for (const Obj& part : ItemModelParts(row.worldModel, "probe", 0)) {
     const json& j = part.ToJson();
     auto v = [&](const char* key, double fallback) {
@@ -172,12 +173,39 @@ double FistRadius(const GripRow& row) {
         toGrip * glm::translate(DMat4{1}, v("position", 0)) *
         glm::rotate(DMat4{1}, e.y, DVec3{0, 1, 0}) * glm::rotate(DMat4{1}, e.x, DVec3{1, 0, 0}) *
         glm::rotate(DMat4{1}, e.z, DVec3{0, 0, 1}) * glm::scale(DMat4{1}, v("scale", 1));
-    const DVec3 held{glm::inverse(m) * glm::dvec4(0, 0, 0, 1)};
-    const bool onAxis = std::max({std::abs(held.x), std::abs(held.y), std::abs(held.z)}) <= 0.5;
-    if (!onAxis) continue;  // not the handle: the hand closes round the handle only
-    for (const DVec3& s : UnitSurface(j["components"]["mesh"]["shape"].get<std::string>())) {
-      const DVec3 p{m * glm::dvec4(s, 1)};
-      if (std::abs(p.x) <= reach) r = std::max(r, std::hypot(p.y, p.z));
+    out.push_back({j["components"]["mesh"]["shape"].get<std::string>(), m, glm::inverse(m),
+                   glm::abs(v("scale", 1))});
+  }
+  return out;
+}
+
+// Whether a point (grip frame) lies within `r` metres of a part (boxes stand for the shapes
+// that fill less of their box).
+bool Near(const PartShape& p, const DVec3& point, double r) {
+  const DVec3 c{p.fromGrip * glm::dvec4(point, 1)};
+  const DVec3 grow = r / glm::max(p.scale, DVec3{1e-6});
+  if (p.shape == "sphere") return glm::length(c) <= 0.5 + std::min({grow.x, grow.y, grow.z});
+  if (p.shape == "cylinder" || p.shape == "capsule")
+    return std::abs(c.y) <= 0.5 + grow.y &&
+           std::hypot(c.x * p.scale.x, c.z * p.scale.z) <= 0.5 * std::min(p.scale.x, p.scale.z) + r;
+  return std::abs(c.x) <= 0.5 + grow.x && std::abs(c.y) <= 0.5 + grow.y &&
+         std::abs(c.z) <= 0.5 + grow.z;
+}
+
+// How thick the handle is where the hand closes on it: the farthest the surface of the part held
+// (the one the held point lies in) comes from the handle's axis, within the hand's width.
+// The fist is placed for that (never tighter than the row's radius); its fingers then close on
+// the item's own shape.
+double FistRadius(const GripRow& row) {
+  const double reach = 0.045 / std::cos(row.slant * 3.14159265358979323846 / 180) + 0.01;
+  double r = 0;
+  for (const PartShape& p : ItemShapes(row)) {
+    const DVec3 held{p.fromGrip * glm::dvec4(0, 0, 0, 1)};
+    if (std::max({std::abs(held.x), std::abs(held.y), std::abs(held.z)}) > 0.5)
+      continue;  // not the handle: the hand closes round the handle only
+    for (const DVec3& s : UnitSurface(p.shape)) {
+      const DVec3 q{p.toGrip * glm::dvec4(s, 1)};
+      if (std::abs(q.x) <= reach) r = std::max(r, std::hypot(q.y, q.z));
     }
   }
   return std::max(row.radius, r > 0 ? r + 0.0005 : 0.0);
@@ -219,6 +247,20 @@ Obj HandModel(const GripRow& row) {
   const std::string name = row.handModel;
   Handle handle;
   const bool fist = HandleOf(row, &handle);
+  if (fist) {
+    // The fingers close on the item itself: its parts, seen from the hand.
+    const DMat4 gripToHand = HoldFrame(row, Hand{}, handle, true);
+    const DMat4 handToGrip = glm::inverse(gripToHand);
+    handle.touches = [parts = ItemShapes(row), handToGrip](const DVec3& a, const DVec3& b,
+                                                           double r) {
+      for (int i = 0; i <= 8; ++i) {
+        const DVec3 p{handToGrip * glm::dvec4(a + (b - a) * (i / 8.0), 1)};
+        for (const PartShape& part : parts)
+          if (Near(part, p, r)) return true;
+      }
+      return false;
+    };
+  }
   const Hand hand = BuildHand(name + "_hand", shape, fist ? &handle : nullptr);
   const DMat4 hold = HoldFrame(row, hand, handle, fist);
   const DMat4 item = hold * ItemInGrip(row);

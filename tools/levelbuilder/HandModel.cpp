@@ -84,6 +84,7 @@ Chain Pose(const DMat4& root, const Digit& d, const Curl& curl, const Handle* ha
       auto touches = [&](double deg) {
         DMat4 j = at * RotX(deg);
         DVec3 a{j[3]}, b{j * glm::dvec4(0, 0, d.len[i], 1)};
+        if (handle->touches) return handle->touches(a, b, d.thick / 2);
         return DistanceToAxis(*handle, a, b) < clearance;
       };
       const double lowest = -60;

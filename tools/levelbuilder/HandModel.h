@@ -10,6 +10,7 @@
 //   for (Obj& part : hand.parts) model.Child(part);
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ struct Handle {
   DVec3 centre{0};
   DVec3 axis{1, 0, 0};   // unit; along hand X is straight across the palm
   double radius = 0.02;  // metres, the handle's half thickness
+  // The item's own shape, when known: whether a segment from a to b (hand space), `radius`
+  // metres thick around its line, would touch it. Wrapping digits then close on the item as it
+  // is (a flat block, a bar with a hole) instead of on the round handle.
+  std::function<bool(const DVec3& a, const DVec3& b, double radius)> touches;
 };
 // The direction of a handle across the palm turned `degrees` about the palm's normal: a real
 // fist holds a handle slanting, the thumb's end further forward than the little finger's.
