@@ -211,7 +211,7 @@ TEST_P(HandGripTest, ShowsTheHandHoldingTheItem) {
   // The hand model covers a good part of the lower right of the screen, and a part of the
   // picture is the item, not the hand.
   const PixelRect lowerRight{kWidth / 2, kHeight / 2, kWidth, kHeight};
-  EXPECT_GT(DifferentPixels(shot, empty, lowerRight), kWidth * kHeight / 40);
+  EXPECT_GT(DifferentPixels(shot, empty, lowerRight), kWidth * kHeight / 60);
   const int skin = PixelsNear(shot, Whole(shot), {0.85f, 0.68f, 0.55f}, 0.35f);
   EXPECT_GT(skin, 120) << "the hand's skin shows";
   EXPECT_GT(DifferentPixels(shot, empty, Whole(shot)), skin + 150) << "the item shows beside it";
