@@ -1,0 +1,87 @@
+// Whole runs drawn as route maps: the chapter-one house gives one picture per floor (cellar,
+// ground, upper storey, attic), a fixture escape counts every item taken and used, and a path
+// that can never be written is refused before the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "support/RunProgram.h"
+#include "support/TestWorld.h"
+
+namespace hh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+  int width = 0, height = 0;
+};
+
+// The size of a PNG that decodes; 0 x 0 when it does not.
+Picture ReadPicture(const fs::path& path) {
+  Picture p;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
+  if (!data) return {};
+  stbi_image_free(data);
+  return p;
+}
+
+TEST(RouteMapRun, TheHouseGivesOnePictureForEachOfItsFourFloors) {
+  const std::string dir = MakeTempDir();
+  const auto r = RunProgram(
+      HH_HOLLOWHOUSE_BIN,
+      {"--headless", "--scene", "gameplay", "--frames", "240", "--seed", "1", "--data-dir", dir,
+       "--input", FixturesDir() + "/input/walk_take_key.json", "--route-map", dir + "/map.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  for (const char* name : {"map.png", "map-1.png", "map-2.png", "map-b1.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(r.Has(std::string("route map: ") + dir + "/" + name + " (gameplay, ")) << r.output;
+    const Picture p = ReadPicture(fs::path(dir) / name);
+    EXPECT_GT(p.width, 600);
+    EXPECT_GT(p.height, 600);
+  }
+  EXPECT_TRUE(r.Has("(gameplay, ground floor)")) << r.output;
+  EXPECT_TRUE(r.Has("(gameplay, basement 1)")) << r.output;
+  EXPECT_FALSE(fs::exists(fs::path(dir) / "map-3.png"));
+  fs::remove_all(dir);
+}
+
+TEST(RouteMapRun, AnEscapeCountsEveryItemTakenAndUsedAndDrawsOnlyTheSceneWalkedIn) {
+  const std::string dir = MakeTempDir();
+  const std::string fixtures = FixturesDir();
+  const auto r =
+      RunProgram(HH_HOLLOWHOUSE_BIN,
+                 {"--headless", "--assets", fixtures + "/escape_assets", "--scene", "car_escape",
+                  "--input", fixtures + "/input/car_escape.json", "--frames", "300", "--seed", "1",
+                  "--data-dir", dir, "--route-map", dir + "/escape.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(r.Has("scene: final (")) << r.output;
+  // Two wheels, the petrol and the key: each taken, each put on the car.
+  EXPECT_TRUE(r.Has("route map: scene car_escape: ")) << r.output;
+  EXPECT_TRUE(r.Has(" 4 items taken, 4 used, 0 put down")) << r.output;
+  EXPECT_GT(ReadPicture(fs::path(dir) / "escape.png").width, 0);
+  EXPECT_FALSE(r.Has("route map: scene final")) << "the ending has no player to follow";
+  fs::remove_all(dir);
+}
+
+TEST(RouteMapRun, AFolderAsThePictureIsRefusedBeforeTheRun) {
+  const std::string dir = MakeTempDir();
+  const auto r = RunProgram(HH_HOLLOWHOUSE_BIN, {"--headless", "--scene", "gameplay", "--frames",
+                                                 "5", "--data-dir", dir, "--route-map", dir});
+  EXPECT_EQ(r.exitCode, 2) << r.output;
+  EXPECT_TRUE(r.Has("error: --route-map: cannot write")) << r.output;
+  EXPECT_FALSE(r.Has("summary:")) << r.output;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace hh::test
