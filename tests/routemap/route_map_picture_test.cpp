@@ -58,15 +58,16 @@ class HouseRun : public ::testing::Test {
     t.Finish();
     const SceneRoute& r = t.scenes().front();
     bands_ = new std::vector<FloorBand>(FindFloorBands(r));
-    view_ = new MapView(ViewOf(r));
     MapText text;
-    for (size_t i = 0; i < bands_->size(); ++i)
-      pictures_.push_back(DrawFloor(r, *bands_, i, *view_, t.endTime(), text));
+    for (size_t i = 0; i < bands_->size(); ++i) {
+      views_.push_back(ViewOf(r, (*bands_)[i]));
+      pictures_.push_back(DrawFloor(r, *bands_, i, views_.back(), t.endTime(), text));
+    }
   }
   static void TearDownTestSuite() {
     pictures_.clear();
     delete bands_;
-    delete view_;
+    views_.clear();
     delete trail_;
     delete world_;
   }
@@ -75,13 +76,13 @@ class HouseRun : public ::testing::Test {
   static TestWorld* world_;
   static RouteTrail* trail_;
   static std::vector<FloorBand>* bands_;
-  static MapView* view_;
+  static std::vector<MapView> views_;
   static std::vector<MapImage> pictures_;
 };
 TestWorld* HouseRun::world_ = nullptr;
 RouteTrail* HouseRun::trail_ = nullptr;
 std::vector<FloorBand>* HouseRun::bands_ = nullptr;
-MapView* HouseRun::view_ = nullptr;
+std::vector<MapView> HouseRun::views_;
 std::vector<MapImage> HouseRun::pictures_;
 
 TEST_F(HouseRun, TheHouseHasAGroundFloorAndALoftAbove) {
@@ -99,11 +100,11 @@ TEST_F(HouseRun, TheTrailNotesEachEventWhereItHappened) {
     const char* what;
   };
   const Expected expected[] = {
-      {MarkKind::Start, {-2, 0, -2}, "route_map_house"},
+      {MarkKind::Start, {-2, 0, -2}, "of the route"},
       {MarkKind::Taken, {0, 0.5f, -5}, "KeyRed"},     // at the key, not at the player
       {MarkKind::Used, {6, 0, 4}, "KeyRed"},          // at the door it unlocked
       {MarkKind::Caught, {4.5f, 0, 4}, "a pursuer"},  // where the player was, before the wake-up
-      {MarkKind::End, {-3, 3.2f, 7}, "route_map_house"},
+      {MarkKind::End, {-3, 3.2f, 7}, "the run ends"},
   };
   const auto& marks = route().marks;
   ASSERT_EQ(marks.size(), std::size(expected));
@@ -138,7 +139,7 @@ class HousePixels : public HouseRun, public ::testing::WithParamInterface<PixelC
 
 TEST_P(HousePixels, ShowsItsColourAtItsPlace) {
   const PixelCase& c = GetParam();
-  const Vec2 p = view_->ToPixel(c.at) + c.nudge;
+  const Vec2 p = views_.at(c.floor).ToPixel(c.at) + c.nudge;
   const Rgba got = pictures_.at(c.floor).At(static_cast<int>(p.x), static_cast<int>(p.y));
   EXPECT_NEAR(got.r, c.color.r, c.tolerance) << "at pixel " << p.x << ", " << p.y;
   EXPECT_NEAR(got.g, c.color.g, c.tolerance);
@@ -159,7 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{"a marker shows at its spot", 0, {2, 0, -8}, {0, 0}, k::kMarker, 0},
         PixelCase{"the navmesh shows where nothing else is", 0, {-9, 0, -9}, {0, 0}, k::kNav, 0},
         PixelCase{"the safe area shows in its own colour", 0, {-6, 0, -6}, {0, 0}, k::kSafe, 0},
-        PixelCase{"the loft shows no wall of the floor below", 1, {6, 1, -4}, {0, 0}, k::kPaper, 0},
+        PixelCase{"a wall under the loft shows on the ground floor",
+                  0,
+                  {-5, 1, 2.5f},
+                  {0, 0},
+                  k::kWall,
+                  0},
+        PixelCase{"the loft hides the wall under it", 1, {-5, 3.2f, 2.5f}, {0, 0}, k::kNav, 0},
         PixelCase{
             "the ground floor shows no route of the loft", 0, {-4, 3.2f, 6}, {0, 0}, k::kNav, 0}),
     CaseName());

@@ -19,6 +19,7 @@ constexpr float kFurnitureLow = 0.15f;  // shapes topping out above this over th
 constexpr int kLegendWidth = 330;       // pixels
 constexpr int kMinHeight = 660;
 constexpr float kMargin = 3.0f;                     // metres around what is drawn
+constexpr float kMarkSpacing = 22.0f;               // pixels between the centres of two marks
 constexpr float kMapLong = 1400, kMapShort = 1050;  // pixels the map aims at
 
 Rgba Mix(Rgba a, Rgba b, float t) {
@@ -202,12 +203,36 @@ void DrawMarks(const Layers& L, MapText& text) {
                    c::kSeen);
       L.img.Ring(a, 5, 2, c::kSeen);
     }
+  // Marks at one place (two wheels put on one car) step aside around it, with a leader line;
+  // the lines go under every symbol.
+  struct Placed {
+    const RouteMark* mark;
+    Vec2 at, p;
+    int number;
+  };
+  std::vector<Placed> placed;
   int number = 0;
   for (const RouteMark& m : L.route.marks) {
     if (Numbered(m.kind)) ++number;
     if (!L.band.Contains(m.position.y)) continue;
-    DrawSymbol(L.img, text, m.kind, L.view.ToPixel(m.position), Numbered(m.kind) ? number : 0);
+    const Vec2 at = L.view.ToPixel(m.position);
+    Vec2 p = at;
+    for (int k = 0; k < 24; ++k) {
+      bool free = true;
+      for (const Placed& q : placed) free = free && glm::length(q.p - p) >= kMarkSpacing;
+      if (free) break;
+      const float angle = static_cast<float>(k % 6) * 1.0472f + 0.5f * static_cast<float>(k / 6);
+      const float radius = kMarkSpacing * static_cast<float>(1 + k / 6);
+      p = at + radius * Vec2{std::cos(angle), std::sin(angle)};
+    }
+    placed.push_back({&m, at, p, Numbered(m.kind) ? number : 0});
   }
+  for (const Placed& q : placed)
+    if (q.p != q.at) {
+      L.img.Line(q.at, q.p, 1.5f, c::kInk);
+      L.img.Disc(q.at, 2.5f, c::kInk);
+    }
+  for (const Placed& q : placed) DrawSymbol(L.img, text, q.mark->kind, q.p, q.number);
 }
 
 void DrawScale(const Layers& L, MapText& text) {
@@ -293,7 +318,9 @@ void DrawLegend(const Layers& L, const std::vector<FloorBand>& bands, double end
       continue;
     }
     const std::string n = Numbered(m.kind) ? fmt::format("{:>2}", number) : "  ";
-    text.Draw(img, x, y, fmt::format("{}  {} {}", n, MarkKindName(m.kind), m.what), 12, c::kInk);
+    const std::string line =
+        m.kind == MarkKind::End ? m.what : fmt::format("{} {}", MarkKindName(m.kind), m.what);
+    text.Draw(img, x, y, fmt::format("{}  {}", n, line), 12, c::kInk);
     text.Draw(img, x + kLegendWidth - 80, y, Seconds(m.time), 12, c::kInk);
     y += 16;
   }
@@ -302,24 +329,23 @@ void DrawLegend(const Layers& L, const std::vector<FloorBand>& bands, double end
 
 }  // namespace
 
-MapView ViewOf(const SceneRoute& route) {
+MapView ViewOf(const SceneRoute& route, const FloorBand& band) {
   const float inf = std::numeric_limits<float>::infinity();
   Vec2 lo{inf, inf}, hi{-inf, -inf};
   auto grow = [&](const Vec3& p) {
-    if (!std::isfinite(p.x) || !std::isfinite(p.z)) return;
+    if (!std::isfinite(p.x) || !std::isfinite(p.z) || !band.Contains(p.y)) return;
     lo = glm::min(lo, Vec2{p.x, p.z});
     hi = glm::max(hi, Vec2{p.x, p.z});
   };
-  for (const NavMeshTriangle& t : route.geometry.nav) {
-    grow(t.a);
-    grow(t.b);
-    grow(t.c);
-  }
+  for (const NavMeshTriangle& t : route.geometry.nav)
+    if (band.Contains((t.a.y + t.b.y + t.c.y) / 3))
+      for (Vec3 p : {t.a, t.b, t.c}) grow(Vec3{p.x, (t.a.y + t.b.y + t.c.y) / 3, p.z});
   for (const RoutePoint& p : route.points) grow(p.position);
   for (const RouteMark& m : route.marks) grow(m.position);
+  for (const MapMarker& m : route.geometry.markers) grow(m.position);
   if (lo.x > hi.x)
     for (const MapShape& s : route.geometry.shapes)
-      for (const Vec2& p : s.footprint) grow(Vec3{p.x, 0, p.y});
+      for (const Vec2& p : s.footprint) grow(Vec3{p.x, band.level, p.y});
   if (lo.x > hi.x) lo = hi = Vec2{0};
   // Never wider than the navmesh build allows a scene to be.
   const Vec2 centre = (lo + hi) * 0.5f;
@@ -377,8 +403,8 @@ bool WriteRouteMaps(const RouteTrail& trail, const std::string& file,
   for (const SceneRoute& r : trail.scenes()) {
     if (r.points.empty()) continue;
     const std::vector<FloorBand> bands = FindFloorBands(r);
-    const MapView view = ViewOf(r);
     for (size_t i = 0; i < bands.size(); ++i) {
+      const MapView view = ViewOf(r, bands[i]);
       const std::string path = RouteMapPath(file, r.scene, &r == primary, bands[i].index);
       const MapImage img = DrawFloor(r, bands, i, view, trail.endTime(), text);
       if (!img.WritePng(path, error)) return false;

@@ -29,8 +29,9 @@ struct MapView {
   Vec2 ToPixel(const Vec2& xz) const { return {(xz.x - minX) * scale, (maxZ - xz.y) * scale}; }
 };
 
-// One view for every floor of a scene, so its pictures lie on top of each other.
-MapView ViewOf(const SceneRoute& route);
+// The view of one floor: what lies in its band (navmesh, route, marks, markers) with a margin,
+// at the largest scale that keeps the map within about 1400 x 1050 pixels.
+MapView ViewOf(const SceneRoute& route, const FloorBand& band);
 
 // The palette, named for what it shows (tests look for these colours).
 namespace colors {

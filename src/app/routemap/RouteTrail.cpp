@@ -221,30 +221,43 @@ void RouteTrail::ObserveSight(Engine& engine, SceneRoute& r, const Vec3& player)
 }
 
 void RouteTrail::Observe(Engine& engine) {
-  now_ = engine.time().time;
+  ObserveScene(engine);
+  ObserveFrame(engine);
+}
+
+void RouteTrail::ObserveScene(Engine& engine) {
   const std::string& scene = engine.activeSceneName();
   SceneObject* player = engine.Find("FPSController");
   const uint64_t playerId = player ? player->id() : 0;
-  bool newLeg = false;
   if (scene != scene_ || current_ < 0) {
-    if (current_ >= 0 && haveLast_) Mark(scenes_[current_], MarkKind::End, last_, "to " + scene);
+    if (current_ >= 0 && haveLast_)
+      Mark(scenes_[current_], MarkKind::End, last_, "left for " + scene);
     Enter(engine, scene);
     scene_ = scene;
     WatchScene(engine);
     haveLast_ = false;
-    newLeg = true;
+    newLeg_ = true;
     held_ = V::SelectObject;
     heldObject_ = ObjectRef();
     deaths_ = V::Death;
     playerId_ = playerId;
+    sceneRequest_ = engine.lastSceneRequest();
   } else if (playerId != playerId_) {  // the scene started over: new objects, the same plan
     WatchScene(engine);
     haveLast_ = false;
-    newLeg = true;
+    newLeg_ = true;
     playerId_ = playerId;
   }
+}
+
+void RouteTrail::ObserveFrame(Engine& engine) {
+  ObserveScene(engine);
+  now_ = engine.time().time;
+  SceneObject* player = engine.Find("FPSController");
   SceneRoute& r = scenes_[current_];
   if (!player) return;
+  bool newLeg = newLeg_;
+  newLeg_ = false;
   const Vec3 pos = player->position();
   if (V::Death > deaths_) {
     std::string who = "a pursuer";
@@ -256,11 +269,18 @@ void RouteTrail::Observe(Engine& engine) {
   deaths_ = V::Death;
 
   const std::string heldBefore = held_;
-  const bool used = ObserveWatches(r, heldBefore.empty() ? V::SelectObject : heldBefore);
+  bool used = ObserveWatches(r, heldBefore.empty() ? V::SelectObject : heldBefore);
   ObserveHand(engine, r, pos, used);
+  // The frame asked for another scene with an item still in the hand: the item ended the scene
+  // (the key that starts the car).
+  if (engine.lastSceneRequest() != sceneRequest_) {
+    sceneRequest_ = engine.lastSceneRequest();
+    if (!held_.empty() && !sceneRequest_.empty() && sceneRequest_ != scene_ && !used)
+      Mark(r, MarkKind::Used, UsedAt(engine, pos, kUseReach), held_);
+  }
   ObserveSight(engine, r, pos);
 
-  if (r.points.empty()) Mark(r, MarkKind::Start, pos, scene);
+  if (r.points.empty()) Mark(r, MarkKind::Start, pos, "of the route");
   if (haveLast_ && glm::length(pos - last_) > kTeleportStep) newLeg = true;
   if (r.points.empty() || newLeg || glm::length(pos - r.points.back().position) >= kPointSpacing) {
     if (!newLeg && !r.points.empty()) r.walked += glm::length(pos - r.points.back().position);
@@ -273,7 +293,7 @@ void RouteTrail::Observe(Engine& engine) {
 void RouteTrail::Finish() {
   if (current_ < 0) return;
   SceneRoute& r = scenes_[current_];
-  if (haveLast_) Mark(r, MarkKind::End, last_, r.scene);
+  if (haveLast_) Mark(r, MarkKind::End, last_, "the run ends");
 }
 
 }  // namespace hh::routemap

@@ -6,8 +6,13 @@
 //
 //   RouteTrail trail;
 //   StartFirstScene(engine, ...);
-//   trail.Observe(engine);          // the first scene, before its first frame
-//   for (...) { engine.Update(dt); engine.EndFrame(); trail.Observe(engine); }
+//   trail.ObserveScene(engine);     // the first scene, before its first frame
+//   for (...) {
+//     engine.Update(dt);
+//     trail.ObserveFrame(engine);   // what the frame did, while a scene it ends is still there
+//     engine.EndFrame();
+//     trail.ObserveScene(engine);   // a scene the frame loaded, before its first frame
+//   }
 //   trail.Finish();
 #pragma once
 
@@ -57,7 +62,12 @@ class RouteTrail {
   // An item that leaves the hand for good was used on the nearest scripted thing this close.
   static constexpr float kUseReach = 5.0f;
 
-  // Reads the frame that just ended (or the scene just started).
+  // Notes a scene that has just started (or started over): its plan and its doors, fixtures
+  // and markers, which some scripts change or remove in their first frame.
+  void ObserveScene(Engine& engine);
+  // Reads what the frame did: the player's place, the hand, doors, fixtures, pursuers.
+  void ObserveFrame(Engine& engine);
+  // Both, for a caller that looks only between frames (tests).
   void Observe(Engine& engine);
   // Adds the end mark; call once after the last frame.
   void Finish();
@@ -89,8 +99,10 @@ class RouteTrail {
   std::string scene_;
   uint64_t playerId_ = 0;
   bool haveLast_ = false;
-  Vec3 last_{0};  // the player's position in the frame before
+  bool newLeg_ = false;  // the next point starts a leg (a new scene, a restart)
+  Vec3 last_{0};         // the player's position in the frame before
   double now_ = 0;
+  std::string sceneRequest_;  // the engine's last scene request, as last seen
   std::string held_;
   ObjectRef heldObject_;
   int deaths_ = 0;

@@ -104,7 +104,7 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
   const bool recording = !o.recordFile.empty();
   routemap::RouteTrail trail;
   const bool mapping = !o.routeMapFile.empty();
-  if (mapping) trail.Observe(*engine);
+  if (mapping) trail.ObserveScene(*engine);
   for (long f = 0; f < o.frames; ++f) {
     const double now = f * static_cast<double>(o.dt);
     // Keys are pressed for one frame, as the window's are.
@@ -117,8 +117,9 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
       input.Feed(*engine, now);
     }
     engine->Update(o.dt);  // nothing to draw without a window
+    if (mapping) trail.ObserveFrame(*engine);
     engine->EndFrame();
-    if (mapping) trail.Observe(*engine);
+    if (mapping) trail.ObserveScene(*engine);
     if (!engine->lastLoadError.empty()) {
       out << "error: " << engine->lastLoadError << "\n";
       return 1;
