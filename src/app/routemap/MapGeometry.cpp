@@ -39,13 +39,6 @@ bool IsMarker(const SceneObject& obj) {
          obj.parent() == nullptr && !obj.name().empty();
 }
 
-// The player's rig and the pursuers move: their shapes are not the plan.
-bool OnWalker(const SceneObject& obj) {
-  for (const SceneObject* o = &obj; o; o = o->parent())
-    if (o->Get<CharacterMover>() || o->Get<NavAgent>()) return true;
-  return false;
-}
-
 void AddShape(const SceneObject& obj, const Collider& c, MapGeometry& g) {
   std::vector<Vec3> corners;
   if (c.shape == ColliderShape::Box) {
@@ -80,6 +73,12 @@ void AddShape(const SceneObject& obj, const Collider& c, MapGeometry& g) {
 }
 
 }  // namespace
+
+bool OnWalker(const SceneObject& obj) {
+  for (const SceneObject* o = &obj; o; o = o->parent())
+    if (o->Get<CharacterMover>() || o->Get<NavAgent>()) return true;
+  return false;
+}
 
 std::vector<Vec2> ConvexHull(std::vector<Vec2> p) {
   std::sort(p.begin(), p.end(),

@@ -11,7 +11,8 @@
 
 namespace hh {
 class Engine;
-}
+class SceneObject;
+}  // namespace hh
 
 namespace hh::routemap {
 
@@ -47,6 +48,10 @@ struct MapGeometry {
 };
 
 MapGeometry CaptureMapGeometry(Engine& engine);
+
+// The player's rig and the pursuers move: an object on one of them (or one itself) is no part
+// of the plan, nor a thing an item is used on.
+bool OnWalker(const SceneObject& obj);
 
 // The convex hull of points (counter-clockwise as stored, first point not repeated).
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points);

@@ -55,7 +55,9 @@ Vec3 UsedAt(Engine& engine, const Vec3& player, float reach) {
   Vec3 best = player;
   float bestDistance = reach;
   for (SceneObject* obj : engine.AllObjects()) {
-    if (!obj || obj->destroyed() || !obj->activeInHierarchy() || obj->scripts().empty()) continue;
+    if (!obj || obj->destroyed() || !obj->activeInHierarchy() || obj->scripts().empty() ||
+        OnWalker(*obj))
+      continue;
     const auto* c = obj->Get<Collider>();
     if (!c || c->isTrigger || dynamic_cast<const CharacterMover*>(c)) continue;
     bool pickup = false;
