@@ -18,8 +18,12 @@ constexpr float kCutHeight = 1.0f;      // metres above a floor where walls are 
 constexpr float kFurnitureLow = 0.15f;  // shapes topping out above this over the floor stand on it
 constexpr int kLegendWidth = 330;       // pixels
 constexpr int kMinHeight = 660;
-constexpr float kMargin = 3.0f;                     // metres around what is drawn
-constexpr float kMarkSpacing = 22.0f;               // pixels between the centres of two marks
+constexpr float kMargin = 3.0f;  // metres around what is drawn
+constexpr float kMarkSpacing = 22.0f;
+const Vec2 kFocusMinimum{24, 18};     // metres: the least a run's own frame shows
+constexpr float kFocusMargin = 6.0f;  // metres around the run in its own frame
+constexpr float kFocusShare = 0.6f;   // a run framed on itself spans less of the floor than this //
+                                     // pixels between the centres of two marks
 constexpr float kMapLong = 1400, kMapShort = 1050;  // pixels the map aims at
 
 Rgba Mix(Rgba a, Rgba b, float t) {
@@ -268,7 +272,15 @@ void DrawLegend(const Layers& L, const std::vector<FloorBand>& bands, double end
   y += 18;
   text.Draw(img, x, y, fmt::format("walked {:.0f} m in {}", L.route.walked, Seconds(endTime)), 13,
             c::kInk);
-  y += 28;
+  y += 18;
+  if (L.view.focused) {
+    text.Draw(img, x, y,
+              fmt::format("framed on the run (the floor is {:.0f} x {:.0f} m)", L.view.floorSize.x,
+                          L.view.floorSize.y),
+              13, c::kInk);
+    y += 18;
+  }
+  y += 10;
   auto swatch = [&](Rgba col, const char* label) {
     img.FillRect(x, y + 2, x + 22, y + 14, col);
     text.Draw(img, x + 32, y, label, 13, c::kInk);
@@ -330,23 +342,44 @@ void DrawLegend(const Layers& L, const std::vector<FloorBand>& bands, double end
 }  // namespace
 
 MapView ViewOf(const SceneRoute& route, const FloorBand& band) {
-  const float inf = std::numeric_limits<float>::infinity();
-  Vec2 lo{inf, inf}, hi{-inf, -inf};
-  auto grow = [&](const Vec3& p) {
+  struct Box {
+    Vec2 lo{std::numeric_limits<float>::infinity()}, hi{-std::numeric_limits<float>::infinity()};
+    bool empty() const { return lo.x > hi.x; }
+    Vec2 size() const { return hi - lo; }
+  };
+  Box floor, run;
+  auto grow = [&](Box& b, const Vec3& p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.z) || !band.Contains(p.y)) return;
-    lo = glm::min(lo, Vec2{p.x, p.z});
-    hi = glm::max(hi, Vec2{p.x, p.z});
+    b.lo = glm::min(b.lo, Vec2{p.x, p.z});
+    b.hi = glm::max(b.hi, Vec2{p.x, p.z});
   };
   for (const NavMeshTriangle& t : route.geometry.nav)
     if (band.Contains((t.a.y + t.b.y + t.c.y) / 3))
-      for (Vec3 p : {t.a, t.b, t.c}) grow(Vec3{p.x, (t.a.y + t.b.y + t.c.y) / 3, p.z});
-  for (const RoutePoint& p : route.points) grow(p.position);
-  for (const RouteMark& m : route.marks) grow(m.position);
-  for (const MapMarker& m : route.geometry.markers) grow(m.position);
-  if (lo.x > hi.x)
+      for (Vec3 p : {t.a, t.b, t.c}) grow(floor, Vec3{p.x, (t.a.y + t.b.y + t.c.y) / 3, p.z});
+  for (const MapMarker& m : route.geometry.markers) grow(floor, m.position);
+  for (const RoutePoint& p : route.points) grow(run, p.position);
+  for (const RouteMark& m : route.marks) grow(run, m.position);
+  if (!run.empty()) {
+    grow(floor, Vec3{run.lo.x, band.level, run.lo.y});
+    grow(floor, Vec3{run.hi.x, band.level, run.hi.y});
+  }
+  if (floor.empty())
     for (const MapShape& s : route.geometry.shapes)
-      for (const Vec2& p : s.footprint) grow(Vec3{p.x, band.level, p.y});
-  if (lo.x > hi.x) lo = hi = Vec2{0};
+      for (const Vec2& p : s.footprint) grow(floor, Vec3{p.x, band.level, p.y});
+  if (floor.empty()) floor.lo = floor.hi = Vec2{0};
+  Vec2 lo = floor.lo, hi = floor.hi;
+  // A run that kept to a corner of a big floor (the house in its yard) is framed on itself, so
+  // its marks do not crowd.
+  bool focused = false;
+  if (!run.empty()) {
+    const Vec2 centre = (run.lo + run.hi) * 0.5f;
+    const Vec2 half = glm::max(run.size() * 0.5f + kFocusMargin, kFocusMinimum * 0.5f);
+    if (2 * half.x < kFocusShare * floor.size().x && 2 * half.y < kFocusShare * floor.size().y) {
+      lo = centre - half;
+      hi = centre + half;
+      focused = true;
+    }
+  }
   // Never wider than the navmesh build allows a scene to be.
   const Vec2 centre = (lo + hi) * 0.5f;
   lo = glm::max(lo - kMargin, centre - 200.0f);
@@ -362,6 +395,8 @@ MapView ViewOf(const SceneRoute& route, const FloorBand& band) {
   v.maxZ = lo.y + size.y;
   v.mapWidth = static_cast<int>(std::ceil(size.x * v.scale));
   v.mapHeight = static_cast<int>(std::ceil(size.y * v.scale));
+  v.focused = focused;
+  v.floorSize = floor.size();
   return v;
 }
 

@@ -25,12 +25,15 @@ struct MapView {
   float minX = 0, maxZ = 0;  // the world point at the map's top-left corner
   float scale = 10;          // pixels per metre
   int mapWidth = 0, mapHeight = 0;
+  bool focused = false;  // framed on the run, not on the whole floor
+  Vec2 floorSize{0};     // metres of the whole floor (X, Z)
   Vec2 ToPixel(const Vec3& p) const { return {(p.x - minX) * scale, (maxZ - p.z) * scale}; }
   Vec2 ToPixel(const Vec2& xz) const { return {(xz.x - minX) * scale, (maxZ - xz.y) * scale}; }
 };
 
 // The view of one floor: what lies in its band (navmesh, route, marks, markers) with a margin,
-// at the largest scale that keeps the map within about 1400 x 1050 pixels.
+// at the largest scale that keeps the map within about 1400 x 1050 pixels. A run that kept to a
+// small part of a big floor is framed on itself (with 6 m around it, at least 24 x 18 m).
 MapView ViewOf(const SceneRoute& route, const FloorBand& band);
 
 // The palette, named for what it shows (tests look for these colours).
