@@ -23,7 +23,7 @@ constexpr float kMarkSpacing = 22.0f;
 const Vec2 kFocusMinimum{24, 18};     // metres: the least a run's own frame shows
 constexpr float kFocusMargin = 6.0f;  // metres around the run in its own frame
 constexpr float kFocusShare = 0.6f;   // a run framed on itself spans less of the floor than this //
-                                     // pixels between the centres of two marks
+                                      // pixels between the centres of two marks
 constexpr float kMapLong = 1400, kMapShort = 1050;  // pixels the map aims at
 
 Rgba Mix(Rgba a, Rgba b, float t) {
@@ -136,8 +136,13 @@ void DrawPlan(const Layers& L) {
   for (const MapShape& s : shapes) {
     const auto px = Pixels(L.view, s.footprint);
     const bool cutThrough = s.yMin <= cut && s.yMax >= cut;
-    if (s.kind == ShapeKind::Structure && !cutThrough && s.yMax > level + kFurnitureLow &&
-        s.yMax < cut && s.yMin >= level - 0.5f) {
+    if (s.kind == ShapeKind::Structure && s.walkable && s.yMax > level + kFurnitureLow &&
+        inBand(s.yMax)) {
+      // A step or a raised floor is walked on, whatever the cut: it is never a wall.
+      L.img.FillPolygon(px, WithAlpha(c::kStairs, 210));
+      L.img.PolygonOutline(px, 1.0f, Mix(c::kStairs, c::kInk, 0.3f));
+    } else if (s.kind == ShapeKind::Structure && !cutThrough && s.yMax > level + kFurnitureLow &&
+               s.yMax < cut && s.yMin >= level - 0.5f) {
       L.img.FillPolygon(px, c::kFurniture);
     } else if (s.kind == ShapeKind::Fixture && s.yMax > level && s.yMin < level + 2.0f &&
                s.yMin >= level - 0.5f) {
@@ -146,7 +151,7 @@ void DrawPlan(const Layers& L) {
     }
   }
   for (const MapShape& s : shapes)
-    if (s.kind == ShapeKind::Structure && s.yMin <= cut && s.yMax >= cut)
+    if (s.kind == ShapeKind::Structure && !s.walkable && s.yMin <= cut && s.yMax >= cut)
       L.img.FillPolygon(Pixels(L.view, s.footprint), c::kWall);
   for (const MapShape& s : shapes)
     if (s.kind == ShapeKind::Door && s.yMin <= cut && s.yMax >= level + 0.2f &&
@@ -289,6 +294,7 @@ void DrawLegend(const Layers& L, const std::vector<FloorBand>& bands, double end
   swatch(c::kWall, "wall (cut 1 m above the floor)");
   swatch(c::kDoor, "door");
   swatch(c::kFurniture, "furniture, low shapes");
+  swatch(c::kStairs, "stairs, raised floor");
   swatch(c::kFixture, "fixture (car, bench, ...)");
   swatch(c::kFloor, "floor");
   swatch(c::kNav, "navmesh (where pursuers walk)");

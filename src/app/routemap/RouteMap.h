@@ -43,6 +43,7 @@ constexpr Rgba kFloor{214, 206, 190, 255};
 constexpr Rgba kNav{184, 212, 232, 255};
 constexpr Rgba kSafe{150, 214, 150, 255};
 constexpr Rgba kFurniture{168, 160, 150, 255};
+constexpr Rgba kStairs{222, 196, 140, 255};
 constexpr Rgba kWall{52, 50, 48, 255};
 constexpr Rgba kDoor{181, 101, 29, 255};
 constexpr Rgba kFixture{110, 140, 170, 255};
