@@ -73,6 +73,37 @@ TEST(RouteMapRun, AnEscapeCountsEveryItemTakenAndUsedAndDrawsOnlyTheSceneWalkedI
   fs::remove_all(dir);
 }
 
+// The line that sums up a scene's route: "route map: scene S: walked N m, ...".
+std::string SceneLine(const ProgramResult& r, const std::string& scene) {
+  const std::string head = "route map: scene " + scene + ": ";
+  const size_t at = r.output.find(head);
+  if (at == std::string::npos) return "";
+  return r.output.substr(at, r.output.find('\n', at) - at);
+}
+
+TEST(RouteMapRun, ADrawingRunFollowsTheSameRouteAsAHeadlessOne) {
+  const std::string dir = MakeTempDir();
+  auto run = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = {
+        "--headless", "--scene",     "gameplay", "--frames",
+        "150",        "--seed",      "1",        "--no-ads",
+        "--data-dir", dir + "/data", "--input",  FixturesDir() + "/input/walk_take_key.json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunProgram(HH_HOLLOWHOUSE_BIN, args);
+  };
+  const auto drawn = run({"--width", "320", "--height", "180", "--screenshot", dir + "/shot.png",
+                          "--route-map", dir + "/drawn.png"});
+  if (drawn.exitCode == 2 && !drawn.Has("route map"))
+    GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+  ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
+  const auto plain = run({"--route-map", dir + "/plain.png"});
+  ASSERT_EQ(plain.exitCode, 0) << plain.output;
+  EXPECT_NE(SceneLine(plain, "gameplay"), "") << plain.output;
+  EXPECT_EQ(SceneLine(drawn, "gameplay"), SceneLine(plain, "gameplay")) << drawn.output;
+  EXPECT_GT(ReadPicture(fs::path(dir) / "drawn.png").width, 0);
+  fs::remove_all(dir);
+}
+
 TEST(RouteMapRun, AFolderAsThePictureIsRefusedBeforeTheRun) {
   const std::string dir = MakeTempDir();
   const auto r = RunProgram(HH_HOLLOWHOUSE_BIN, {"--headless", "--scene", "gameplay", "--frames",
