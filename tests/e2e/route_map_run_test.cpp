@@ -13,6 +13,7 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include "support/CaseNames.h"
 #include "support/RunProgram.h"
 #include "support/TestWorld.h"
 
@@ -81,28 +82,50 @@ std::string SceneLine(const ProgramResult& r, const std::string& scene) {
   return r.output.substr(at, r.output.find('\n', at) - at);
 }
 
-TEST(RouteMapRun, ADrawingRunFollowsTheSameRouteAsAHeadlessOne) {
+struct DrawnRunCase {
+  const char* name;
+  std::vector<std::string> args;  // the run, without the output options
+  const char* scene;
+};
+
+class DrawnRun : public ::testing::TestWithParam<DrawnRunCase> {};
+
+// The window reads each frame as the next begins; the pictures must tell the same run.
+TEST_P(DrawnRun, FollowsTheSameRouteAsAHeadlessOne) {
+  const DrawnRunCase& c = GetParam();
   const std::string dir = MakeTempDir();
   auto run = [&](std::vector<std::string> extra) {
-    std::vector<std::string> args = {
-        "--headless", "--scene",     "gameplay", "--frames",
-        "150",        "--seed",      "1",        "--no-ads",
-        "--data-dir", dir + "/data", "--input",  FixturesDir() + "/input/walk_take_key.json"};
+    std::vector<std::string> args = {"--headless", "--seed",     "1",
+                                     "--no-ads",   "--data-dir", dir + "/data"};
+    for (const std::string& a : c.args)
+      args.push_back(a.starts_with("fixtures/") ? FixturesDir() + a.substr(8) : a);
     args.insert(args.end(), extra.begin(), extra.end());
     return RunProgram(HH_HOLLOWHOUSE_BIN, args);
   };
-  const auto drawn = run({"--width", "320", "--height", "180", "--screenshot", dir + "/shot.png",
-                          "--route-map", dir + "/drawn.png"});
+  const auto drawn = run({"--screenshot", dir + "/shot.png", "--route-map", dir + "/drawn.png"});
   if (drawn.exitCode == 2 && !drawn.Has("route map"))
     GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
   ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
   const auto plain = run({"--route-map", dir + "/plain.png"});
   ASSERT_EQ(plain.exitCode, 0) << plain.output;
-  EXPECT_NE(SceneLine(plain, "gameplay"), "") << plain.output;
-  EXPECT_EQ(SceneLine(drawn, "gameplay"), SceneLine(plain, "gameplay")) << drawn.output;
+  EXPECT_NE(SceneLine(plain, c.scene), "") << plain.output;
+  EXPECT_EQ(SceneLine(drawn, c.scene), SceneLine(plain, c.scene)) << drawn.output;
   EXPECT_GT(ReadPicture(fs::path(dir) / "drawn.png").width, 0);
   fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, DrawnRun,
+    ::testing::Values(DrawnRunCase{"a walk in the house",
+                                   {"--scene", "gameplay", "--frames", "150", "--input",
+                                    "fixtures/input/walk_take_key.json"},
+                                   "gameplay"},
+                      // The key that starts the car ends the scene in the frame it is used.
+                      DrawnRunCase{"the car escape",
+                                   {"--assets", "fixtures/escape_assets", "--scene", "car_escape",
+                                    "--frames", "300", "--input", "fixtures/input/car_escape.json"},
+                                   "car_escape"}),
+    CaseName());
 
 TEST(RouteMapRun, AFolderAsThePictureIsRefusedBeforeTheRun) {
   const std::string dir = MakeTempDir();

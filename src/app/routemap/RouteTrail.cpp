@@ -232,6 +232,11 @@ void RouteTrail::ObserveScene(Engine& engine) {
   SceneObject* player = engine.Find("FPSController");
   const uint64_t playerId = player ? player->id() : 0;
   if (scene != scene_ || current_ < 0) {
+    // A frame that ended the scene with an item in the hand, read only now (a window run reads
+    // each frame as the next begins): the item ended it, where the player last stood.
+    if (current_ >= 0 && haveLast_ && !held_.empty() &&
+        engine.lastSceneRequest() != sceneRequest_ && engine.lastSceneRequest() == scene)
+      Mark(scenes_[current_], MarkKind::Used, last_, held_);
     if (current_ >= 0 && haveLast_)
       Mark(scenes_[current_], MarkKind::End, last_, "left for " + scene);
     Enter(engine, scene);
