@@ -125,6 +125,12 @@ TEST_F(HouseRun, TheWakeUpIsANewLegNotAWalk) {
   EXPECT_NEAR(route().walked, 4 + 4 + 10.31 + 5.66, 0.3);
 }
 
+TEST_F(HouseRun, ItemsOnTheFloorPlanAreShownAndTheStoreUnderTheHouseIsNot) {
+  std::vector<std::string> names;
+  for (const MapItem& item : route().geometry.items) names.push_back(item.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"KeyRed", "KeyGreen"}));
+}
+
 // What one pixel of a floor's picture shows.
 struct PixelCase {
   const char* name;
@@ -158,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         PixelCase{
             "the catch is marked where the player stood", 0, {4.5f, 0, 4}, {0, 0}, k::kCaught, 0},
         PixelCase{"a marker shows at its spot", 0, {2, 0, -8}, {0, 0}, k::kMarker, 0},
+        PixelCase{"an item shows where it lay", 0, {3, 0.5f, 7}, {5, 0}, k::kTaken, 0},
         PixelCase{"the navmesh shows where nothing else is", 0, {-9, 0, -9}, {0, 0}, k::kNav, 0},
         PixelCase{"the safe area shows in its own colour", 0, {-6, 0, -6}, {0, 0}, k::kSafe, 0},
         PixelCase{"a wall under the loft shows on the ground floor",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "interactables/DoorBase.h"
+#include "interactables/HandPickup.h"
 #include "interactables/TapPickup.h"
 #include "platform/Engine.h"
 #include "platform/navigation/NavAgent.h"
@@ -12,6 +13,8 @@
 namespace hh::routemap {
 
 namespace {
+
+constexpr float kItemFloorReach = 1.5f;  // metres across from an item to the nearest floor
 
 float Cross(const Vec2& o, const Vec2& a, const Vec2& b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -37,6 +40,20 @@ bool IsPickup(const SceneObject& obj) {
 bool IsMarker(const SceneObject& obj) {
   return obj.components().empty() && obj.scripts().empty() && obj.children().empty() &&
          obj.parent() == nullptr && !obj.name().empty();
+}
+
+// A pick-up within reach of the floor: the navmesh lies at most 2 m under it and near it.
+void AddItem(Engine& engine, const SceneObject& obj, MapGeometry& g) {
+  const Vec3 p = obj.position();
+  Vec3 floor;
+  if (!engine.nav().NearestPoint(p - Vec3{0, 1, 0}, floor) ||
+      glm::length(Vec2{floor.x - p.x, floor.z - p.z}) > kItemFloorReach)
+    return;
+  std::string name = obj.name();
+  for (GameScript* s : obj.scripts())
+    if (auto* hand = dynamic_cast<HandPickup*>(s); hand && !hand->heldName().empty())
+      name = hand->heldName();
+  g.items.push_back({p, name});
 }
 
 void AddShape(const SceneObject& obj, const Collider& c, MapGeometry& g) {
@@ -112,6 +129,7 @@ MapGeometry CaptureMapGeometry(Engine& engine) {
       BoxWorldBounds(obj->worldMatrix(), area->center, area->size, lo, hi);
       g.areas.push_back({lo, hi, area->area});
     }
+    if (IsPickup(*obj) && !OnWalker(*obj)) AddItem(engine, *obj, g);
     // Loose things (items, bodies) and the player are not the plan; the run's marks show them.
     if (obj->Get<RigidBody>() || OnWalker(*obj) || IsPickup(*obj)) continue;
     for (const auto& comp : obj->components()) {

@@ -35,6 +35,13 @@ struct MapMarker {
   std::string name;  // the tag where it has one (markers of a kind share it), else its name
 };
 
+// A pick-up where it lies when the run enters the scene (items waiting off the floor plan, in
+// the store under the house, are left out).
+struct MapItem {
+  Vec3 position{0};
+  std::string name;  // the held name it gives, else the object's name
+};
+
 struct MapArea {
   Vec3 min{0}, max{0};
   int area = 0;
@@ -45,6 +52,7 @@ struct MapGeometry {
   std::vector<NavMeshTriangle> nav;
   std::vector<MapArea> areas;  // NavArea boxes (the safe area)
   std::vector<MapMarker> markers;
+  std::vector<MapItem> items;
 };
 
 MapGeometry CaptureMapGeometry(Engine& engine);

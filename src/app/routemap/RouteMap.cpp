@@ -203,6 +203,13 @@ void DrawMarks(const Layers& L, MapText& text) {
     text.DrawHaloed(L.img, p.x + 7, p.y - 7, m.name, 11, Mix(c::kMarker, c::kInk, 0.4f),
                     WithAlpha(c::kWhite, 200));
   }
+  for (const MapItem& item : L.route.geometry.items) {
+    if (!L.band.Contains(item.position.y)) continue;
+    const Vec2 p = L.view.ToPixel(item.position);
+    L.img.Ring(p, 5, 2, c::kTaken);
+    text.DrawHaloed(L.img, p.x + 7, p.y - 7, item.name, 11, Mix(c::kTaken, c::kInk, 0.3f),
+                    WithAlpha(c::kWhite, 200));
+  }
   for (const RouteMark& m : L.route.marks)
     if (m.kind == MarkKind::Seen && m.hasSource && L.band.Contains(m.position.y)) {
       const Vec2 a = L.view.ToPixel(m.source), b = L.view.ToPixel(m.position);
@@ -301,6 +308,9 @@ void DrawLegend(const Layers& L, const std::vector<FloorBand>& bands, double end
   swatch(c::kSafe, "safe area (pursuers keep out)");
   DrawMarker(img, {x + 11, y + 8});
   text.Draw(img, x + 32, y, "marker (spawn points, posts)", 13, c::kInk);
+  y += 21;
+  img.Ring({x + 11, y + 8}, 5, 2, c::kTaken);
+  text.Draw(img, x + 32, y, "item where it lay at the start", 13, c::kInk);
   y += 21;
   for (int i = 0; i < 22; ++i)
     img.Line({x + i, y + 8}, {x + i + 1, y + 8}, 4,
