@@ -127,6 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    "car_escape"}),
     CaseName());
 
+TEST(RouteMapRun, ARunThatNeverShowsThePlayerSaysSoAndFails) {
+  const std::string dir = MakeTempDir();
+  const auto r =
+      RunProgram(HH_HOLLOWHOUSE_BIN, {"--headless", "--scene", "main", "--frames", "5",
+                                      "--data-dir", dir, "--route-map", dir + "/menu.png"});
+  EXPECT_EQ(r.exitCode, 1) << r.output;
+  EXPECT_TRUE(r.Has("error: --route-map: the run never showed the player")) << r.output;
+  EXPECT_FALSE(fs::exists(fs::path(dir) / "menu.png"));
+  fs::remove_all(dir);
+}
+
 TEST(RouteMapRun, AFolderAsThePictureIsRefusedBeforeTheRun) {
   const std::string dir = MakeTempDir();
   const auto r = RunProgram(HH_HOLLOWHOUSE_BIN, {"--headless", "--scene", "gameplay", "--frames",

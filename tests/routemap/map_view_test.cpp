@@ -3,6 +3,8 @@
 // fade over their last pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/routemap/MapImage.h"
 #include "app/routemap/RouteMap.h"
 #include "support/CaseNames.h"
@@ -141,6 +143,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 {5, 5},
                                 0.5f},
+                      PaintCase{"a line to a point at infinity draws nothing",
+                                [](MapImage& m) {
+                                  m.Line({5, 5}, {INFINITY, 5}, 3, kBlack);
+                                },
+                                {6, 5},
+                                0},
+                      PaintCase{"a polygon with a corner that is not a number draws nothing",
+                                [](MapImage& m) {
+                                  m.FillPolygon({{0, 0}, {20, 0}, {NAN, 20}}, kBlack);
+                                },
+                                {10, 2},
+                                0},
                       PaintCase{"drawing off the picture changes nothing",
                                 [](MapImage& m) {
                                   m.Disc({-30, -30}, 5, kBlack);

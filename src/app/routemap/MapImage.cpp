@@ -15,6 +15,18 @@
 
 namespace hh::routemap {
 
+namespace {
+
+// Pixel bounds become ints: a point that is not finite or lies absurdly far off the picture (a
+// route point of a broken run) is not drawn at all.
+constexpr float kFarOff = 1.0e6f;
+bool Drawable(const Vec2& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) < kFarOff &&
+         std::abs(p.y) < kFarOff;
+}
+
+}  // namespace
+
 MapImage::MapImage(int width, int height, Rgba background)
     : width_(std::max(width, 1)), height_(std::max(height, 1)) {
   pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
@@ -47,6 +59,7 @@ void MapImage::Blend(int x, int y, Rgba c, float coverage) {
 }
 
 void MapImage::FillRect(float x0, float y0, float x1, float y1, Rgba color) {
+  if (!Drawable({x0, y0}) || !Drawable({x1, y1})) return;
   const int ix0 = std::max(0, static_cast<int>(std::lround(std::min(x0, x1))));
   const int ix1 = std::min(width_, static_cast<int>(std::lround(std::max(x0, x1))));
   const int iy0 = std::max(0, static_cast<int>(std::lround(std::min(y0, y1))));
@@ -57,6 +70,8 @@ void MapImage::FillRect(float x0, float y0, float x1, float y1, Rgba color) {
 
 void MapImage::FillPolygon(const std::vector<Vec2>& pts, Rgba color) {
   if (pts.size() < 3) return;
+  for (const Vec2& p : pts)
+    if (!Drawable(p)) return;
   float minY = pts[0].y, maxY = pts[0].y;
   for (const Vec2& p : pts) {
     minY = std::min(minY, p.y);
@@ -85,6 +100,7 @@ void MapImage::FillPolygon(const std::vector<Vec2>& pts, Rgba color) {
 }
 
 void MapImage::Line(const Vec2& a, const Vec2& b, float width, Rgba color) {
+  if (!Drawable(a) || !Drawable(b) || !(width < kFarOff)) return;
   const float half = std::max(width, 0.5f) / 2;
   const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - half - 1)));
   const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + half + 1)));
@@ -106,6 +122,7 @@ void MapImage::Disc(const Vec2& c, float radius, Rgba color) {
 }
 
 void MapImage::Ring(const Vec2& c, float radius, float width, Rgba color) {
+  if (!Drawable(c) || !(radius + width < kFarOff)) return;
   const int x0 = std::max(0, static_cast<int>(std::floor(c.x - radius - width)));
   const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(c.x + radius + width)));
   const int y0 = std::max(0, static_cast<int>(std::floor(c.y - radius - width)));
