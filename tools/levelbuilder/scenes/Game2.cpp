@@ -28,6 +28,7 @@
 //   wire cutters (scattered) -> red cable by the gate -> boathouse door -> canoe + paddle: final2
 //   saw -> board off the barn's west wall -> laid over the footbridge gap -> far bank: final2
 //   red key (scattered) -> smokehouse: knife -> meat cut off the big piece -> bait for the dog
+#include "Atmosphere.h"
 #include "ItemParts.h"
 #include "PlayParts.h"
 
@@ -396,6 +397,13 @@ Scene BuildGame2() {
   AddRiverBank(s);
   AddYardProps(s);
   AddPlay(s);
+  // The wind over the open farmyard, soft in the barn and the two huts; the barn's old beams
+  // creak.
+  AddWind(s, {{"WindShelterBarn", {-88, 3.5, -90}, {16, 7, 16}},
+              {"WindShelterShed", {-112, 1.5, -67}, {6, 3, 6}},
+              {"WindShelterSmokehouse", {-67, 1.5, -67}, {6, 3, 6}}});
+  s.Add(SoundSpot("BarnCreaks", "clips/houseCreaks", {-88, 4, -90}, 0.8, 14));
+  AddPursuitCues(s);
   return s;
 }
 

@@ -14,6 +14,7 @@
 // bridges the stairwell to the nursery (hammer, thin wall); the axe (woodshed) breaks the attic
 // box and the barrels; the wrench (garage) opens the duct lids and the two back panels; the two
 // stun-gun parts make the gun at the bench. Only "game" has the red cable that blinds the camera.
+#include "Atmosphere.h"
 #include "ChapterOneHouse.h"
 #include "HouseParts.h"
 #include "ItemParts.h"
@@ -404,6 +405,17 @@ void AddOpening(Scene& s) {
             .Script("PromoStart"));
 }
 
+// The night round the house: the wind, loud in the yard and soft under the roofs of the house,
+// the garage and the woodshed; a clock ticking on the hall wall (the walk from the bedroom to the
+// kitchen passes it) and the beams creaking upstairs, heard through the whole house.
+void AddHouseSounds(Scene& s) {
+  AddWind(s, {{"WindShelterHouse", {0, 2.8, 0}, {20, 12.6, 16}},
+              {"WindShelterGarage", {14, 1.5, -24}, {8, 3, 8}},
+              {"WindShelterWoodshed", {-19, 1.2, -27.5}, {6, 2.4, 5}}});
+  s.Add(WallClock("HallClock", {-2.85, 1.9, -6.0}, 90));
+  s.Add(SoundSpot("HouseCreaks", "clips/houseCreaks", {0, kUpperY + 0.5, 0}, 0.6, 16));
+}
+
 Scene BuildChapterOne(const std::string& name, Variant v) {
   Scene s(name);
   AddChapterOneHouse(s);
@@ -425,6 +437,8 @@ Scene BuildChapterOne(const std::string& name, Variant v) {
   s.Add(Object("PosGrandPA").Pos(kGrandpaPost).Rot({0, kGrandpaYaw, 0}));
   s.Add(Pursuer("Pursuers/GrandPA", kGrandpaPost, kGrandpaYaw));
   s.Add(Pursuer("Pursuers/GrandMA", {-8.6, 0, -6.9}, 40));
+  AddHouseSounds(s);
+  AddPursuitCues(s);
   return s;
 }
 
