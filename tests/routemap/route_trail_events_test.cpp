@@ -137,3 +137,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace hh::test
+
+namespace hh::test {
+namespace {
+
+TEST(TrailPursuers, AreSampledEveryHalfSecondWhereTheyStand) {
+  TestWorld w;
+  ASSERT_TRUE(w.LoadFixture("pursuer_catch"));
+  routemap::RouteTrail trail;
+  trail.ObserveScene(w.engine());
+  SceneObject* grandpa = w.engine().FindAllWithTag("Bot").at(0);
+  for (int i = 0; i < 120; ++i) {  // two seconds
+    w.Step(1);
+    trail.Observe(w.engine());
+  }
+  const auto& samples = trail.scenes().front().pursuers;
+  ASSERT_EQ(samples.size(), 4u);  // at 0, 0.5, 1 and 1.5 s of game time, give or take a frame
+  for (size_t i = 1; i < samples.size(); ++i)
+    EXPECT_NEAR(samples[i].time - samples[i - 1].time, 0.5, 1.0 / 60 + 1e-6);
+  EXPECT_LT(glm::length(samples.back().position - grandpa->position()), 4.0f * 0.5f + 0.1f)
+      << "the last sample is at most half a second's walk behind";
+}
+
+}  // namespace
+}  // namespace hh::test

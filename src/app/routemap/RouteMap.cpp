@@ -169,6 +169,10 @@ void DrawPlan(const Layers& L) {
 }
 
 void DrawRoute(const Layers& L, double endTime, MapText& text) {
+  // Under the route: where the pursuers went, a faint dot every half second.
+  for (const PursuerSample& p : L.route.pursuers)
+    if (L.band.Contains(p.position.y))
+      L.img.Disc(L.view.ToPixel(p.position), 2.0f, WithAlpha(c::kPursuer, 150));
   const auto& pts = L.route.points;
   const double span = std::max(endTime, 1e-6);
   std::vector<Vec2> exits;
@@ -318,6 +322,10 @@ void DrawLegend(const Layers& L, const std::vector<FloorBand>& bands, double end
   text.Draw(img, x + 32, y, "route: " + Seconds(0) + " blue to " + Seconds(endTime) + " red", 13,
             c::kInk);
   y += 22;
+  for (int i = 0; i < 3; ++i)
+    img.Disc({x + 3 + 8.0f * i, y + 8}, 2.0f, WithAlpha(c::kPursuer, 150));
+  text.Draw(img, x + 32, y, "pursuers (a dot every half second)", 13, c::kInk);
+  y += 21;
   const std::pair<MarkKind, const char*> symbols[] = {
       {MarkKind::Start, "start"},
       {MarkKind::End, "end of the run here"},

@@ -54,6 +54,7 @@ constexpr Rgba kTaken{31, 120, 180, 255};
 constexpr Rgba kUsed{240, 120, 0, 255};
 constexpr Rgba kPutDown{120, 120, 120, 255};
 constexpr Rgba kSeen{232, 180, 30, 255};
+constexpr Rgba kPursuer{120, 60, 20, 255};
 constexpr Rgba kCaught{215, 25, 28, 255};
 constexpr Rgba kStart{26, 150, 65, 255};
 constexpr Rgba kEnd{20, 20, 20, 255};

@@ -287,6 +287,11 @@ void RouteTrail::ObserveFrame(Engine& engine) {
   }
   ObserveSight(engine, r, pos);
 
+  if (now_ >= nextPursuerSample_) {
+    nextPursuerSample_ = now_ + kPursuerSampleSeconds;
+    for (SceneObject* bot : engine.FindAllWithTag(DoorBase::kPursuerTag))
+      r.pursuers.push_back({bot->position(), now_});
+  }
   if (r.points.empty()) Mark(r, MarkKind::Start, pos, "of the route");
   if (haveLast_ && glm::length(pos - last_) > kTeleportStep) newLeg = true;
   if (r.points.empty() || newLeg || glm::length(pos - r.points.back().position) >= kPointSpacing) {

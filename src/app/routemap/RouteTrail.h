@@ -42,10 +42,17 @@ struct RoutePoint {
   bool newLeg = false;  // not joined to the point before (a restart, a teleport)
 };
 
+// Where a pursuer was, sampled every kPursuerSampleSeconds.
+struct PursuerSample {
+  Vec3 position{0};
+  double time = 0;
+};
+
 struct SceneRoute {
   std::string scene;
   MapGeometry geometry;
   std::vector<RoutePoint> points;
+  std::vector<PursuerSample> pursuers;
   std::vector<RouteMark> marks;
   double walked = 0;  // metres along the joined legs
 };
@@ -61,6 +68,8 @@ class RouteTrail {
   static constexpr float kSightMergeMetres = 3.0f;
   // An item that leaves the hand for good was used on the nearest scripted thing this close.
   static constexpr float kUseReach = 5.0f;
+  // How often the pursuers' places are noted (game seconds).
+  static constexpr double kPursuerSampleSeconds = 0.5;
 
   // Notes a scene that has just started (or started over): its plan and its doors, fixtures
   // and markers, which some scripts change or remove in their first frame.
@@ -102,6 +111,7 @@ class RouteTrail {
   bool newLeg_ = false;  // the next point starts a leg (a new scene, a restart)
   Vec3 last_{0};         // the player's position in the frame before
   double now_ = 0;
+  double nextPursuerSample_ = 0;
   std::string sceneRequest_;  // the engine's last scene request, as last seen
   std::string held_;
   ObjectRef heldObject_;
