@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"another scene gets its name", "map.png", "final", false, 0, "map-final.png"},
         PathCase{"another scene's upper floor gets both", "map.png", "game2", false, 1,
                  "map-game2-1.png"},
+        PathCase{"a scene's name cannot lead out of the folder", "out/map.png", "../up/x", false, 0,
+                 "out/map-___up_x.png"},
         PathCase{"a name without an extension becomes a png", "map", "game", true, 1, "map-1.png"}),
     CaseName());
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -441,7 +442,12 @@ std::string RouteMapPath(const std::string& file, const std::string& scene, bool
   std::filesystem::path p(file);
   const std::string ext = p.has_extension() ? p.extension().string() : ".png";
   std::string stem = p.stem().string();
-  if (!primary) stem += "-" + scene;
+  // A scene's name is data: in a file name it keeps to letters, digits, '-' and '_', so it can
+  // never reach another folder.
+  std::string safe = scene;
+  for (char& ch : safe)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_') ch = '_';
+  if (!primary) stem += "-" + safe;
   if (floorIndex != 0) stem += "-" + FloorSuffix(floorIndex);
   return (p.parent_path() / (stem + ext)).string();
 }
