@@ -26,19 +26,8 @@ views=(
 )
 for view in "${views[@]}"; do
   read -r name scene x y z yaw <<<"$view"
-  python3 - "assets/scenes/$scene.json" "$work/$name.json" "$x" "$y" "$z" "$yaw" <<'PY'
-import json, sys
-src, dst, x, y, z, yaw = sys.argv[1], sys.argv[2], *map(float, sys.argv[3:])
-doc = json.load(open(src))
-doc["objects"] = [o for o in doc["objects"] if o.get("name") != "PromoGame2"]
-for o in doc["objects"]:
-    rig = o.get("template") == "Player/FPSController"
-    if rig or o.get("name") == "SpawnPoint":
-        o["position"] = [x, y, z]
-    if rig:
-        o["rotation"] = [0, yaw, 0]
-json.dump(doc, open(dst, "w"))
-PY
+  scripts/shots/place-player.py "assets/scenes/$scene.json" "$work/$name.json" "$x" "$y" "$z" "$yaw" \
+    --without PromoGame2
   SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER=dummy "$program" --scene "$work/$name.json" \
     --frames 30 --seed 1 --data-dir "$work/data" --no-ads --screenshot "$out/$name.png" >/dev/null
   echo "$out/$name.png"

@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
   app.add_option("--dump", o.dumpFile, "Write the end state of the run as JSON to FILE");
   app.add_option("--record", o.recordFile,
                  "Write the run's input to FILE in the --input format (replays the run)");
+  app.add_option("--route-map", o.routeMapFile,
+                 "Draw the run from above as FILE.png (the ground floor) and FILE-1.png, "
+                 "FILE-2.png (floors up), FILE-b1.png (floors down); other scenes walked add "
+                 "FILE-<scene>[-<floor>].png")
+      ->type_name("FILE.png");
   CLI11_PARSE(app, argc, argv);
   o.seeded = seed->count() > 0;
   o.framesGiven = frames->count() > 0;

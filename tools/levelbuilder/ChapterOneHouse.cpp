@@ -134,9 +134,9 @@ constexpr double kStoreyWall = 3.0;
 constexpr double kRail = 1.0;
 
 const WallRow kWalls[] = {
-    // Ground floor: the outer walls the shortcut panels open (Dver in the kitchen, Dver2 in the
+    // Ground floor: the outer walls the shortcut panels open (Dver in the north wall, Dver2 in the
     // pantry), and the cellar stair's enclosure with its hatch at the stair head.
-    {"WallEast", {10, 0, -8}, {10, 0, 8}, kStoreyWall, {{-6, 1.0}}, 2.1, kBrick, "brick"},
+    {"WallEast", {10, 0, -8}, {10, 0, 8}, kStoreyWall, {{7, 1.0}}, 2.1, kBrick, "brick"},
     {"WallNorth", {-10, 0, 8}, {10, 0, 8}, kStoreyWall, {{7.5, 1.0}}, 2.1, kBrick, "brick"},
     {"CellarStairWall", {2.0, 0, 1.3}, {2.0, 0, 7.0}, kStoreyWall, {}, 2.1, kPlaster, ""},
     {"CellarStairHead", {0, 0, 1.3}, {2.0, 0, 1.3}, kStoreyWall, {{1.0, 1.4}}, 2.1, kPlaster, ""},

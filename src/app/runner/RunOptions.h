@@ -31,6 +31,7 @@ struct RunOptions {
   bool framesGiven = false;  // --frames was given (the window then stops after that many)
   std::string dumpFile;      // the end state as JSON
   std::string recordFile;    // the run's input, in the --input format
+  std::string routeMapFile;  // the run drawn from above, one PNG per floor
 };
 
 }  // namespace hh
