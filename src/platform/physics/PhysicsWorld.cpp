@@ -368,6 +368,9 @@ void PhysicsWorld::Impl::Refresh(ColliderEntry& e) {
 }
 
 void PhysicsWorld::Impl::RefreshTree(SceneObject& obj) {
+  // A collider is in the world only while its object is active in the hierarchy, so a hidden
+  // subtree (the hand's hundreds of parts for the items not held) has nothing to refresh.
+  if (!obj.activeInHierarchy()) return;
   if (HasEntries(&obj))
     for (auto& comp : obj.components())
       if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->physicsHandle)
