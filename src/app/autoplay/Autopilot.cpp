@@ -1,0 +1,366 @@
+#include "app/autoplay/Autopilot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/autoplay/FixtureRules.h"
+#include "app/autoplay/SceneLooks.h"
+#include "app/autoplay/Steering.h"
+#include "core/VariblesGlobal.h"
+#include "platform/Components.h"
+#include "platform/Engine.h"
+#include "platform/navigation/NavWorld.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace hh {
+
+namespace {
+constexpr double kReplanEvery = 1.0;   // game seconds between fresh plans
+constexpr float kAimTolerance = 0.6f;  // degrees off the aim point at which the tap goes
+constexpr float kReachMargin = 0.6f;   // metres inside the reach before tapping
+constexpr double kStuckAfter = 3.0;    // game seconds of walking without getting anywhere
+constexpr float kProgress = 0.5f;      // metres that count as getting somewhere
+constexpr int kTapsBeforeMoving = 5;   // taps on one thing that changed nothing
+constexpr int kTapFinger = 1;
+constexpr double kAimAtMost = 1.0;  // game seconds to turn to a thing before walking on
+constexpr const char* kPlayerView = "FirstPersonCharacter";
+constexpr const char* kLeaveButton = "icoShowMe";
+constexpr const char* kControlsBlocked = "PanelBlock";
+}  // namespace
+
+void Autopilot::Walk(const std::vector<Vec3>& path, size_t& next, float arrive, bool& arrived) {
+  Pose p{pose_.feet, pose_.eye, pose_.yaw, pose_.pitch};
+  const DriveInput in = FollowPath(p, path, next, VariblesGlobal::Sensitivity, arrive, arrived);
+  stick_ = in.stick;
+  look_ = in.look;
+}
+
+void Autopilot::Plan(Engine& engine, double now) {
+  if (!chain_ || chainScene_ != engine.activeSceneName()) {
+    chain_ = std::make_unique<GoalChain>(engine, route_);
+    chainScene_ = engine.activeSceneName();
+    // Every door's box as it stands shut at the start.
+    closedBoxes_.clear();
+    for (SceneObject* o : engine.AllObjects()) {
+      const FixtureRule* rule = nullptr;
+      GameScript* s = o->activeInHierarchy() ? FixtureScriptOf(*o, &rule) : nullptr;
+      Vec3 lo, hi;
+      if (s && rule->kind == FixtureKind::Door && FixtureBlocks(*o, *s, *rule) &&
+          ColliderBox(*o, lo, hi))
+        closedBoxes_[o->id()] = {lo, hi};
+    }
+  }
+  Step next;
+  if (chain_->Next(next)) {
+    if (next.why != step_.why || !step_.target)
+      engine.Log(fmt::format("autoplay: {:.2f} s: {}", now, next.why));
+    if (next.target.get() != step_.target.get()) {
+      aimingSince_ = -1;
+      progressAt_ = now;
+    }
+    step_ = std::move(next);
+    problem_.clear();
+  } else {
+    problem_ = chain_->problem();
+    step_.target = ObjectRef();
+  }
+  nextCorner_ = 1;
+  replanAt_ = now + kReplanEvery;
+}
+
+void Autopilot::TapTarget(Engine& engine, SceneObject& target, double now) {
+  const Vec3 aim = AimPoint(target);
+  const float yawTurn = TurnBetween(pose_.yaw, YawTowards(pose_.eye, aim));
+  const float pitchTurn = PitchTowards(pose_.eye, aim) - pose_.pitch;
+  if (std::fabs(yawTurn) > kAimTolerance || std::fabs(pitchTurn) > kAimTolerance) {
+    look_ = DragFor(yawTurn, pitchTurn, VariblesGlobal::Sensitivity);
+    return;
+  }
+  if (target.id() != lastTapTarget_) {
+    lastTapTarget_ = target.id();
+    tapsOnTarget_ = 0;
+  }
+  if (++tapsOnTarget_ > kTapsBeforeMoving) {
+    tapsOnTarget_ = 0;
+    Unstick(engine, now);
+    return;
+  }
+  if (getenv("HH_AP_DEBUG"))
+    fprintf(stderr, "tap %s at %.2f yaw %.1f pitch %.1f\n", target.name().c_str(), now, pose_.yaw,
+            pose_.pitch);
+  const Device& d = engine.device();
+  tapPoint_ = Vec2{d.screenWidth * 0.5f, d.screenHeight * 0.5f};
+  InputEvent press;
+  press.kind = InputEvent::Kind::Press;
+  press.time = now;
+  press.vec = tapPoint_;
+  press.id = kTapFinger;
+  out_.push_back(press);
+  releasePending_ = true;
+  aimingSince_ = -1;
+  progressAt_ = now;  // standing to tap is no lack of progress
+  // The tap's effect shows within a frame or two: plan again just after it.
+  replanAt_ = now + 0.05;
+}
+
+SceneObject* Autopilot::DoorInTheWay(Engine& engine) {
+  // An open door swung across a narrow way leaves a pocket the navmesh knows nothing of.
+  constexpr float kNear = 1.0f;  // metres from the player's side to the door's box
+  for (SceneObject* o : engine.AllObjects()) {
+    const FixtureRule* rule = nullptr;
+    GameScript* s = o->activeInHierarchy() ? FixtureScriptOf(*o, &rule) : nullptr;
+    if (!s || rule->kind != FixtureKind::Door || FixtureBlocks(*o, *s, *rule)) continue;
+    if (rule->need != FixtureNeed::Nothing && FixtureTool(*s, *rule) != "") continue;
+    Vec3 min, max;
+    if (!ColliderBox(*o, min, max)) continue;
+    // Shut again, it must not stand across the way still to go.
+    if (auto it = closedBoxes_.find(o->id()); it != closedBoxes_.end()) {
+      bool crosses = false;
+      for (size_t i = nextCorner_; i < step_.path.size() && !crosses; ++i) {
+        const Vec3& a = i == nextCorner_ ? pose_.feet : step_.path[i - 1];
+        const Vec3& b = step_.path[i];
+        for (float t = 0; t <= 1.0f && !crosses; t += 0.05f) {
+          const Vec3 q = a + (b - a) * t;
+          const Vec3& lo = it->second.first;
+          const Vec3& hi = it->second.second;
+          crosses = q.x > lo.x - 0.4f && q.x < hi.x + 0.4f && q.z > lo.z - 0.4f &&
+                    q.z < hi.z + 0.4f && q.y > lo.y - 1.0f && q.y < hi.y;
+        }
+      }
+      if (crosses) continue;
+    }
+    const Vec3 p = pose_.feet;
+    const float dx = std::max({min.x - p.x, 0.0f, p.x - max.x});
+    const float dz = std::max({min.z - p.z, 0.0f, p.z - max.z});
+    if (std::sqrt(dx * dx + dz * dz) < kNear && p.y > min.y - 1.0f && p.y < max.y) return o;
+  }
+  return nullptr;
+}
+
+void Autopilot::Press(const char* button, double now) {
+  InputEvent b;
+  b.kind = InputEvent::Kind::Button;
+  b.time = now;
+  b.name = button;
+  out_.push_back(b);
+}
+
+void Autopilot::Unstick(Engine& engine, double now) {
+  if (SceneObject* door = DoorInTheWay(engine)) {
+    shutDoor_ = door->ref();
+    engine.Log(fmt::format("autoplay: {:.2f} s: close {} behind", now, door->name()));
+    progressAt_ = now;
+    return;
+  }
+  // Step aside: to the floor a couple of metres to the side or back, whichever is there.
+  static constexpr float kTurns[] = {90.0f, -90.0f, 180.0f, 45.0f, -45.0f};
+  const int pick = static_cast<int>(engine.time().frameCount % 5);
+  for (int i = 0; i < 5; ++i) {
+    const float a = (pose_.yaw + kTurns[(pick + i) % 5]) * kDeg2Rad;
+    Vec3 p;
+    bool partial = true;
+    if (engine.nav().NearestPoint(pose_.feet + Vec3{std::sin(a), 0, std::cos(a)} * 2.0f, p) &&
+        engine.nav().FindPath(pose_.feet, p, detour_, partial) && detour_.size() >= 2 &&
+        PathLength(detour_) > 0.8f)
+      break;
+    detour_.clear();
+  }
+  detourNext_ = 1;
+  progressFrom_ = pose_.feet;
+  progressAt_ = now;
+  replanAt_ = now + 1.5;
+}
+
+std::vector<InputEvent> Autopilot::NextInput(Engine& engine) {
+  out_.clear();
+  stick_ = Vec2{0};
+  look_ = Vec2{0};
+  const double now = engine.time().time;
+  if (now + 1e-6 < lastNow_) {
+    replanAt_ = 0;
+    progressAt_ = now;
+  }
+  lastNow_ = now;
+  auto finish = [&]() {
+    InputEvent s;
+    s.kind = InputEvent::Kind::Stick;
+    s.time = now;
+    s.vec = stick_;
+    out_.push_back(s);
+    if (look_.x != 0 || look_.y != 0) {
+      InputEvent l;
+      l.kind = InputEvent::Kind::Look;
+      l.time = now;
+      l.vec = look_;
+      out_.push_back(l);
+    }
+    if (getenv("HH_AP_DEBUG") && engine.time().frameCount % 30 == 0)
+      fprintf(stderr, "  out stick %.2f %.2f look %.1f %.1f detour %zu\n", stick_.x, stick_.y,
+              look_.x, look_.y, detour_.size());
+    return out_;
+  };
+
+  if (releasePending_) {
+    InputEvent up;
+    up.kind = InputEvent::Kind::Release;
+    up.time = now;
+    up.vec = tapPoint_;
+    up.id = kTapFinger;
+    out_.push_back(up);
+    releasePending_ = false;
+    return finish();
+  }
+  Pose pose;
+  if (!ReadPose(engine, pose)) return finish();
+  pose_ = {pose.feet, pose.eye, pose.yaw, pose.pitch};
+
+  // Another view has the screen (a catch, the climb, the fly-over) or the controls are covered.
+  const Camera* cam = engine.ActiveCamera();
+  if (engine.Find(kControlsBlocked) ||
+      (cam && cam->object().name() != kPlayerView && VariblesGlobal::PlayerHide == 0)) {
+    progressAt_ = now;
+    return finish();
+  }
+  if (VariblesGlobal::PlayerHide != 0 && lastHide_ == 0) ++hides_;
+  lastHide_ = VariblesGlobal::PlayerHide;
+
+  const float heading =
+      step_.path.size() >= 2
+          ? YawTowards(pose.feet, step_.path[std::min(nextCorner_, step_.path.size() - 1)])
+          : pose.yaw;
+  switch (watch_.Look(engine, pose, heading, now)) {
+    case PursuerWatch::Advice::Leave: {
+      InputEvent b;
+      b.kind = InputEvent::Kind::Button;
+      b.time = now;
+      b.name = kLeaveButton;
+      out_.push_back(b);
+      progressAt_ = now;
+      replanAt_ = now;
+      return finish();
+    }
+    case PursuerWatch::Advice::Wait:
+      progressAt_ = now;
+      look_ = DragFor(0, -pose.pitch, VariblesGlobal::Sensitivity);
+      return finish();
+    case PursuerWatch::Advice::Flee: {
+      bool partial = true;
+      if (fleePath_.empty() || FlatDistance(fleePath_.back(), watch_.fleeTo) > 0.5f) {
+        engine.nav().FindPath(pose.feet, watch_.fleeTo, fleePath_, partial);
+        fleeNext_ = 1;
+      }
+      bool arrived = false;
+      Walk(fleePath_, fleeNext_, 0.5f, arrived);
+      replanAt_ = now;
+      progressAt_ = now;
+      return finish();
+    }
+    case PursuerWatch::Advice::Hide:
+      if (SceneObject* c = watch_.cabinet.get()) {
+        if (glm::length(c->position() - pose.feet) <= 3.3f && SeesDirectly(engine, pose.eye, *c)) {
+          TapTarget(engine, *c, now);
+        } else {
+          Vec3 floor;
+          bool partial = true, arrived = false;
+          if (FloorNear(engine, AimPoint(*c), floor) &&
+              (fleePath_.empty() || FlatDistance(fleePath_.back(), floor) > 0.5f)) {
+            engine.nav().FindPath(pose.feet, floor, fleePath_, partial);
+            fleeNext_ = 1;
+          }
+          Walk(fleePath_, fleeNext_, 0.4f, arrived);
+        }
+        replanAt_ = now;
+        progressAt_ = now;
+        return finish();
+      }
+      break;
+    case PursuerWatch::Advice::Go:
+      break;
+  }
+  fleePath_.clear();
+
+  if (SceneObject* door = shutDoor_.get()) {
+    const FixtureRule* rule = nullptr;
+    GameScript* s = FixtureScriptOf(*door, &rule);
+    if (s && !FixtureBlocks(*door, *s, *rule) && now - progressAt_ < kStuckAfter) {
+      TapTarget(engine, *door, now);
+      return finish();
+    }
+    shutDoor_ = ObjectRef();
+    replanAt_ = now;
+  }
+  if (!detour_.empty()) {
+    bool arrived = false;
+    Walk(detour_, detourNext_, 0.4f, arrived);
+    if (arrived || now > replanAt_) detour_.clear();
+    return finish();
+  }
+  if (now >= replanAt_ || !step_.target) Plan(engine, now);
+  SceneObject* target = step_.target.get();
+  if (!target) return finish();
+
+  if (now - progressAt_ > kStuckAfter) {
+    Unstick(engine, now);
+    return finish();
+  }
+  if (glm::length(pose.feet - progressFrom_) > kProgress) {
+    progressFrom_ = pose.feet;
+    progressAt_ = now;
+  }
+
+  bool arrived = false;
+  if (step_.kind == Step::Kind::WalkInto) {
+    Walk(step_.path, nextCorner_, 0.3f, arrived);
+    if (arrived) {
+      // On into the zone itself.
+      const float turn = TurnBetween(pose.yaw, YawTowards(pose.feet, target->position()));
+      look_ = DragFor(turn, -pose.pitch, VariblesGlobal::Sensitivity);
+      stick_ = Vec2{0, 1};
+    }
+    return finish();
+  }
+  const float dist = glm::length(pose.feet - target->position());
+  if (getenv("HH_AP_DEBUG") && engine.time().frameCount % 300 == 0) {
+    for (auto& c : step_.path) fprintf(stderr, "   corner %.2f %.2f %.2f\n", c.x, c.y, c.z);
+    if (SceneObject* h = engine.Find("HatchCellar")) {
+      Vec3 a, b;
+      ColliderBox(*h, a, b);
+      fprintf(stderr, "hatch %.2f %.2f %.2f - %.2f %.2f %.2f\n", a.x, a.y, a.z, b.x, b.y, b.z);
+    }
+  }
+  if (getenv("HH_AP_DEBUG") && engine.time().frameCount % 30 == 0)
+    fprintf(stderr,
+            "t %.2f feet %.2f %.2f %.2f yaw %.1f target %s dist %.2f next %zu/%zu sees %d\n", now,
+            pose.feet.x, pose.feet.y, pose.feet.z, pose.yaw, target->name().c_str(), dist,
+            nextCorner_, step_.path.size(), SeesDirectly(engine, pose.eye, *target));
+  const float tapWithin = std::max(step_.reach - kReachMargin, step_.reach * 0.75f);
+  const bool aiming = aimingSince_ >= 0 && now - aimingSince_ < kAimAtMost;
+  if (aimingSince_ >= 0 && !aiming) {
+    aimingSince_ = -1;
+    noAimUntil_ = now + kAimAtMost;
+  }
+  if (dist <= tapWithin &&
+      (aiming || (now >= noAimUntil_ && SeesDirectly(engine, pose.eye, *target)))) {
+    if (!aiming) aimingSince_ = now;
+    TapTarget(engine, *target, now);
+    return finish();
+  }
+  Walk(step_.path, nextCorner_, 0.3f, arrived);
+  if (arrived && dist <= step_.reach - 0.1f) {
+    // At the planned spot: tap from here, whatever a straight look says.
+    stick_ = Vec2{0};
+    TapTarget(engine, *target, now);
+  } else if (arrived) {
+    // At the spot but not yet in reach: a little closer, straight at it.
+    const float turn = TurnBetween(pose.yaw, YawTowards(pose.feet, target->position()));
+    look_ = DragFor(turn, -pose.pitch, VariblesGlobal::Sensitivity);
+    stick_ = std::fabs(turn) < 25.0f ? Vec2{0, 0.5f} : Vec2{0};
+  }
+  return finish();
+}
+
+}  // namespace hh
