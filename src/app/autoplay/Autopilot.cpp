@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/autoplay/FixtureRules.h"
 #include "app/autoplay/SceneLooks.h"
@@ -45,6 +43,7 @@ void Autopilot::Plan(Engine& engine, double now) {
     chainScene_ = engine.activeSceneName();
     // Every door's box as it stands shut at the start.
     closedBoxes_.clear();
+    doors_.clear();
     for (SceneObject* o : engine.AllObjects()) {
       const FixtureRule* rule = nullptr;
       GameScript* s = o->activeInHierarchy() ? FixtureScriptOf(*o, &rule) : nullptr;
@@ -52,6 +51,7 @@ void Autopilot::Plan(Engine& engine, double now) {
       if (s && rule->kind == FixtureKind::Door && FixtureBlocks(*o, *s, *rule) &&
           ColliderBox(*o, lo, hi))
         closedBoxes_[o->id()] = {lo, hi};
+      if (s && rule->kind == FixtureKind::Door) doors_.push_back(o->ref());
     }
   }
   Step next;
@@ -89,9 +89,6 @@ void Autopilot::TapTarget(Engine& engine, SceneObject& target, double now) {
     Unstick(engine, now);
     return;
   }
-  if (getenv("HH_AP_DEBUG"))
-    fprintf(stderr, "tap %s at %.2f yaw %.1f pitch %.1f\n", target.name().c_str(), now, pose_.yaw,
-            pose_.pitch);
   const Device& d = engine.device();
   tapPoint_ = Vec2{d.screenWidth * 0.5f, d.screenHeight * 0.5f};
   InputEvent press;
@@ -103,8 +100,46 @@ void Autopilot::TapTarget(Engine& engine, SceneObject& target, double now) {
   releasePending_ = true;
   aimingSince_ = -1;
   progressAt_ = now;  // standing to tap is no lack of progress
-  // The tap's effect shows within a frame or two: plan again just after it.
-  replanAt_ = now + 0.05;
+  // The tap acts at the release: plan again in the frame after it, before any other tap.
+  replanAt_ = now;
+}
+
+bool Autopilot::RoundOpenDoor(Engine& engine, const Vec3& towards) {
+  constexpr float kBody = 0.4f;    // metres: the player's radius and a little
+  constexpr float kBeyond = 0.7f;  // metres past the panel's free edge
+  const Vec3 a = pose_.feet;
+  for (const ObjectRef& ref : doors_) {
+    SceneObject* d = ref.get();
+    const FixtureRule* rule = nullptr;
+    GameScript* s = d && d->activeInHierarchy() ? FixtureScriptOf(*d, &rule) : nullptr;
+    if (!s || FixtureBlocks(*d, *s, *rule)) continue;
+    Vec3 lo, hi;
+    if (!ColliderBox(*d, lo, hi) || a.y < lo.y - 1.0f || a.y > hi.y) continue;
+    // The open panel as a thin box: does the straight way cross it?
+    bool crosses = false;
+    for (float t = 0.05f; t <= 1.0f && !crosses; t += 0.05f) {
+      const Vec3 q = a + (towards - a) * t;
+      crosses =
+          q.x > lo.x - kBody && q.x < hi.x + kBody && q.z > lo.z - kBody && q.z < hi.z + kBody;
+    }
+    if (!crosses) continue;
+    // Round the edge away from the hinge (the door's origin): to a point past the edge on the
+    // player's side, then past it on the other side.
+    const Vec3 hinge = d->position();
+    const Vec3 mid = (lo + hi) * 0.5f;
+    Vec2 out{mid.x - hinge.x, mid.z - hinge.z};
+    const float half = glm::length(out);
+    if (half < 1e-3f) continue;
+    out /= half;
+    const Vec2 n{-out.y, out.x};
+    const float side = glm::dot(Vec2{a.x - hinge.x, a.z - hinge.z}, n) >= 0 ? 1.0f : -1.0f;
+    const Vec2 tip = Vec2{hinge.x, hinge.z} + out * (2.0f * half + kBeyond);
+    const Vec2 near = tip + n * (side * 0.5f), far = tip - n * (side * 0.6f);
+    detour_ = {a, Vec3{near.x, a.y, near.y}, Vec3{far.x, a.y, far.y}};
+    detourNext_ = 1;
+    return true;
+  }
+  return false;
 }
 
 SceneObject* Autopilot::DoorInTheWay(Engine& engine) {
@@ -150,7 +185,16 @@ void Autopilot::Press(const char* button, double now) {
 }
 
 void Autopilot::Unstick(Engine& engine, double now) {
-  if (SceneObject* door = DoorInTheWay(engine)) {
+  ++unsticks_;
+  progressFrom_ = pose_.feet;
+  progressAt_ = now;
+  if (unsticks_ % 3 == 1 && step_.path.size() >= 2 &&
+      RoundOpenDoor(engine, step_.path[std::min(nextCorner_, step_.path.size() - 1)])) {
+    engine.Log(fmt::format("autoplay: {:.2f} s: round an open door", now));
+    replanAt_ = now + 2.0;
+    return;
+  }
+  if (SceneObject* door = unsticks_ % 3 == 2 ? DoorInTheWay(engine) : nullptr) {
     shutDoor_ = door->ref();
     engine.Log(fmt::format("autoplay: {:.2f} s: close {} behind", now, door->name()));
     progressAt_ = now;
@@ -198,9 +242,6 @@ std::vector<InputEvent> Autopilot::NextInput(Engine& engine) {
       l.vec = look_;
       out_.push_back(l);
     }
-    if (getenv("HH_AP_DEBUG") && engine.time().frameCount % 30 == 0)
-      fprintf(stderr, "  out stick %.2f %.2f look %.1f %.1f detour %zu\n", stick_.x, stick_.y,
-              look_.x, look_.y, detour_.size());
     return out_;
   };
 
@@ -324,19 +365,6 @@ std::vector<InputEvent> Autopilot::NextInput(Engine& engine) {
     return finish();
   }
   const float dist = glm::length(pose.feet - target->position());
-  if (getenv("HH_AP_DEBUG") && engine.time().frameCount % 300 == 0) {
-    for (auto& c : step_.path) fprintf(stderr, "   corner %.2f %.2f %.2f\n", c.x, c.y, c.z);
-    if (SceneObject* h = engine.Find("HatchCellar")) {
-      Vec3 a, b;
-      ColliderBox(*h, a, b);
-      fprintf(stderr, "hatch %.2f %.2f %.2f - %.2f %.2f %.2f\n", a.x, a.y, a.z, b.x, b.y, b.z);
-    }
-  }
-  if (getenv("HH_AP_DEBUG") && engine.time().frameCount % 30 == 0)
-    fprintf(stderr,
-            "t %.2f feet %.2f %.2f %.2f yaw %.1f target %s dist %.2f next %zu/%zu sees %d\n", now,
-            pose.feet.x, pose.feet.y, pose.feet.z, pose.yaw, target->name().c_str(), dist,
-            nextCorner_, step_.path.size(), SeesDirectly(engine, pose.eye, *target));
   const float tapWithin = std::max(step_.reach - kReachMargin, step_.reach * 0.75f);
   const bool aiming = aimingSince_ >= 0 && now - aimingSince_ < kAimAtMost;
   if (aimingSince_ >= 0 && !aiming) {

@@ -42,6 +42,8 @@ class Autopilot {
   void TapTarget(Engine& engine, SceneObject& target, double now);
   void Unstick(Engine& engine, double now);
   SceneObject* DoorInTheWay(Engine& engine);
+  // A way round an open door's panel that stands between the player and the next corner.
+  bool RoundOpenDoor(Engine& engine, const Vec3& towards);
   void Press(const char* button, double now);
 
   const RouteInfo& route_;
@@ -61,6 +63,7 @@ class Autopilot {
   Vec3 progressFrom_{0};
   double progressAt_ = 0;
   std::map<uint64_t, std::pair<Vec3, Vec3>> closedBoxes_;  // each door's box when shut
+  std::vector<ObjectRef> doors_;
   ObjectRef shutDoor_;        // an open door that walls the way in: closed behind the player
   std::vector<Vec3> detour_;  // a short walk aside after getting stuck
   size_t detourNext_ = 1;
@@ -68,6 +71,7 @@ class Autopilot {
   std::vector<Vec3> fleePath_;
   size_t fleeNext_ = 1;
   int hides_ = 0;
+  int unsticks_ = 0;
   int lastHide_ = 0;
 
   // This frame's input being built.
