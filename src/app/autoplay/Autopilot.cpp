@@ -104,7 +104,7 @@ void Autopilot::TapTarget(Engine& engine, SceneObject& target, double now) {
   replanAt_ = now;
 }
 
-bool Autopilot::RoundOpenDoor(Engine& engine, const Vec3& towards) {
+bool Autopilot::RoundOpenDoor(const Vec3& towards) {
   constexpr float kBody = 0.4f;    // metres: the player's radius and a little
   constexpr float kBeyond = 0.7f;  // metres past the panel's free edge
   const Vec3 a = pose_.feet;
@@ -189,7 +189,7 @@ void Autopilot::Unstick(Engine& engine, double now) {
   progressFrom_ = pose_.feet;
   progressAt_ = now;
   if (unsticks_ % 3 == 1 && step_.path.size() >= 2 &&
-      RoundOpenDoor(engine, step_.path[std::min(nextCorner_, step_.path.size() - 1)])) {
+      RoundOpenDoor(step_.path[std::min(nextCorner_, step_.path.size() - 1)])) {
     engine.Log(fmt::format("autoplay: {:.2f} s: round an open door", now));
     replanAt_ = now + 2.0;
     return;

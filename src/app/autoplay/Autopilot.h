@@ -43,7 +43,7 @@ class Autopilot {
   void Unstick(Engine& engine, double now);
   SceneObject* DoorInTheWay(Engine& engine);
   // A way round an open door's panel that stands between the player and the next corner.
-  bool RoundOpenDoor(Engine& engine, const Vec3& towards);
+  bool RoundOpenDoor(const Vec3& towards);
   void Press(const char* button, double now);
 
   const RouteInfo& route_;

@@ -10,13 +10,14 @@
 #include "platform/Engine.h"
 #include "platform/GameScript.h"
 #include "platform/navigation/NavWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "player/HeldObjects.h"
 
 namespace hh {
 
 namespace {
 
-constexpr int kMaxDepth = 10;             // nested needs (a key for the door to the tool...)
+constexpr int kMaxDepth = 40;             // nested needs (a key for the door to the tool...)
 constexpr float kCrossMargin = 0.3f;      // metres added around a fixture's box for the path test
 constexpr float kStandBefore = 1.2f;      // metres short of a fixture on the path to stand
 constexpr float kReachedFloor = 1.2f;     // a path that ends this far from its goal is cut short
@@ -167,7 +168,23 @@ bool GoalChain::Approach(SceneObject& target, float reach, const std::string& ho
   Vec3 before;
   if (SceneObject* block = FirstBlocker(path, &target, before))
     return Unblock(*block, depth + 1, out, &before);
-  if (cut) return Fail("no way on the navmesh to " + target.name());
+  if (cut) {
+    // Off this floor: what is still to fetch may lie up here; else down over the edge (a loft
+    // has no stair, a walker drops to the ground).
+    if (!hold.empty() && VariblesGlobal::SelectObject != hold) return Obtain(hold, depth + 1, out);
+    Vec3 over;
+    if (AimPoint(target).y < from.y - 2.0f && DropPoint(path.back(), stand, over)) {
+      out.kind = Step::Kind::WalkInto;
+      out.target = target.ref();
+      out.stand = path.back();
+      out.path = std::move(path);
+      out.path.push_back(over);
+      out.hold = hold;
+      out.why = "drop down towards " + target.name();
+      return true;
+    }
+    return Fail("no way on the navmesh to " + target.name());
+  }
   if (!hold.empty() && VariblesGlobal::SelectObject != hold) return Obtain(hold, depth + 1, out);
 
   out.kind = Step::Kind::Tap;
@@ -302,6 +319,39 @@ SceneObject* GoalChain::FirstBlocker(const std::vector<Vec3>& path, const SceneO
   }
   if (best) before = PointBefore(path, bestAlong, kStandBefore);
   return best;
+}
+
+bool GoalChain::DropPoint(const Vec3& edge, const Vec3& goal, Vec3& over) const {
+  constexpr int kDirections = 16;
+  constexpr float kOut = 1.2f;  // metres out from the edge: in the air, over the floor below
+  float best = 1e30f;
+  NavWorld& nav = engine_.nav();
+  for (int i = 0; i < kDirections; ++i) {
+    const float a = i * (360.0f / kDirections) * kDeg2Rad;
+    const Vec3 dir{std::sin(a), 0, std::cos(a)};
+    const Vec3 q = edge + dir * kOut;
+    Vec3 same;
+    if (nav.NearestPoint(q, same) && FlatDistance(same, q) < 0.5f && std::fabs(same.y - q.y) < 0.5f)
+      continue;  // still floor at this height: no edge this way
+    RayHit wall;
+    const Vec3 chest = edge + Vec3{0, 1.0f, 0};
+    if (engine_.physics().Raycast(chest, dir, wall, kOut + 0.4f)) continue;
+    Vec3 land;
+    bool found = false;
+    for (float down = 1.5f; down <= 8.0f && !found; down += 1.0f)
+      found = nav.NearestPoint(q - Vec3{0, down, 0}, land) && land.y < edge.y - 1.0f &&
+              FlatDistance(land, q) < 1.0f;
+    if (!found) continue;
+    std::vector<Vec3> way;
+    bool partial = true;
+    if (!nav.FindPath(land, goal, way, partial) || partial) continue;
+    const float len = PathLength(way);
+    if (len < best) {
+      best = len;
+      over = q + dir * 0.5f;
+    }
+  }
+  return best < 1e29f;
 }
 
 SceneObject* GoalChain::Container(const SceneObject& target) const {

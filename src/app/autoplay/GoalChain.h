@@ -54,6 +54,9 @@ class GoalChain {
   // The first fixture that stands across the path, with a point to stand on before it.
   SceneObject* FirstBlocker(const std::vector<Vec3>& path, const SceneObject* except,
                             Vec3& before) const;
+  // A point in the air past the edge of this floor, over floor below from which `goal` can be
+  // walked to; false when no edge drops there.
+  bool DropPoint(const Vec3& edge, const Vec3& goal, Vec3& over) const;
   // A closed container (a safe door) that holds the target.
   SceneObject* Container(const SceneObject& target) const;
   SceneObject* FindByScript(const std::string& script) const;
