@@ -104,6 +104,15 @@ void Autopilot::TapTarget(Engine& engine, SceneObject& target, double now) {
   replanAt_ = now;
 }
 
+float Autopilot::ClosedDoorSwing(const SceneObject& target) const {
+  constexpr float kClear = 0.45f;  // metres: the player's radius and a little
+  const FixtureRule* rule = nullptr;
+  GameScript* s = FixtureScriptOf(target, &rule);
+  if (!s || rule->kind != FixtureKind::Door || !FixtureBlocks(target, *s, *rule)) return 0;
+  const Vec3 mid = AimPoint(target);
+  return 2.0f * FlatDistance(mid, target.position()) + kClear;
+}
+
 bool Autopilot::RoundOpenDoor(const Vec3& towards) {
   constexpr float kBody = 0.4f;    // metres: the player's radius and a little
   constexpr float kBeyond = 0.7f;  // metres past the panel's free edge
@@ -152,6 +161,11 @@ SceneObject* Autopilot::DoorInTheWay(Engine& engine) {
     if (rule->need != FixtureNeed::Nothing && FixtureTool(*s, *rule) != "") continue;
     Vec3 min, max;
     if (!ColliderBox(*o, min, max)) continue;
+    const Vec3 p0 = pose_.feet;
+    const float inX = std::max({min.x - p0.x, 0.0f, p0.x - max.x});
+    const float inZ = std::max({min.z - p0.z, 0.0f, p0.z - max.z});
+    if (std::sqrt(inX * inX + inZ * inZ) < 0.4f && p0.y > min.y - 1.0f && p0.y < max.y)
+      return o;  // the panel has the player pinned: shut it whatever comes after
     // Shut again, it must not stand across the way still to go.
     if (auto it = closedBoxes_.find(o->id()); it != closedBoxes_.end()) {
       bool crosses = false;
@@ -200,6 +214,7 @@ void Autopilot::Unstick(Engine& engine, double now) {
     progressAt_ = now;
     return;
   }
+  engine.Log(fmt::format("autoplay: {:.2f} s: step aside", now));
   // Step aside: to the floor a couple of metres to the side or back, whichever is there.
   static constexpr float kTurns[] = {90.0f, -90.0f, 180.0f, 45.0f, -45.0f};
   const int pick = static_cast<int>(engine.time().frameCount % 5);
@@ -366,6 +381,15 @@ std::vector<InputEvent> Autopilot::NextInput(Engine& engine) {
   }
   const float dist = glm::length(pose.feet - target->position());
   const float tapWithin = std::max(step_.reach - kReachMargin, step_.reach * 0.75f);
+  // A shut door swings its panel round the hinge: stand clear of that, or it lands on the player.
+  const float swing = ClosedDoorSwing(*target);
+  if (swing > 0 && FlatDistance(pose.feet, target->position()) < swing &&
+      std::fabs(pose.feet.y - target->position().y) < 1.5f) {
+    const float turn = TurnBetween(pose.yaw, YawTowards(pose.feet, target->position()));
+    look_ = DragFor(turn, 0, VariblesGlobal::Sensitivity);
+    stick_ = Vec2{0, -1};  // back off, facing it
+    return finish();
+  }
   const bool aiming = aimingSince_ >= 0 && now - aimingSince_ < kAimAtMost;
   if (aimingSince_ >= 0 && !aiming) {
     aimingSince_ = -1;

@@ -44,6 +44,8 @@ class Autopilot {
   SceneObject* DoorInTheWay(Engine& engine);
   // A way round an open door's panel that stands between the player and the next corner.
   bool RoundOpenDoor(const Vec3& towards);
+  // How far round its hinge a shut door's panel swings (0 for anything else), metres.
+  float ClosedDoorSwing(const SceneObject& target) const;
   void Press(const char* button, double now);
 
   const RouteInfo& route_;

@@ -17,9 +17,10 @@ namespace hh {
 
 namespace {
 
-constexpr int kMaxDepth = 40;             // nested needs (a key for the door to the tool...)
-constexpr float kCrossMargin = 0.3f;      // metres added around a fixture's box for the path test
-constexpr float kStandBefore = 1.2f;      // metres short of a fixture on the path to stand
+constexpr int kMaxDepth = 40;         // nested needs (a key for the door to the tool...)
+constexpr float kCrossMargin = 0.3f;  // metres added around a fixture's box for the path test
+constexpr float kStandBefore =
+    1.8f;  // metres short of a fixture on the path: out of a door's swing
 constexpr float kReachedFloor = 1.2f;     // a path that ends this far from its goal is cut short
 constexpr float kContainerMargin = 0.6f;  // metres around a small door's box that it encloses
 constexpr float kContainerHeight = 1.3f;  // doors lower than this are containers (a safe)

@@ -12,6 +12,7 @@ namespace hh {
 namespace {
 constexpr float kMaxTurnPerFrame = 30.0f;  // degrees: a quick flick of the thumb
 constexpr float kWalkWithin = 25.0f;       // degrees off the way at which the stick goes forward
+constexpr float kWalkSlack = 3.0f;         // degrees off the way left alone while walking
 constexpr float kCornerPassed = 0.15f;     // metres: a corner this close counts as reached
 }  // namespace
 
@@ -48,8 +49,9 @@ Vec2 DragFor(float yawTurn, float pitchTurn, float sensitivity) {
   const float s = sensitivity > 1e-4f ? sensitivity : 0.4f;
   yawTurn = std::clamp(yawTurn, -kMaxTurnPerFrame, kMaxTurnPerFrame);
   pitchTurn = std::clamp(pitchTurn, -kMaxTurnPerFrame, kMaxTurnPerFrame);
-  // A drag to the right turns right; a drag up (negative screen y) looks up.
-  return Vec2{yawTurn / s, -pitchTurn / s};
+  // A drag to the right turns right; a drag up (negative screen y) looks up. A finger moves by
+  // whole pixels.
+  return Vec2{std::round(yawTurn / s), std::round(-pitchTurn / s)};
 }
 
 DriveInput FollowPath(const Pose& pose, const std::vector<Vec3>& corners, size_t& next,
@@ -57,7 +59,7 @@ DriveInput FollowPath(const Pose& pose, const std::vector<Vec3>& corners, size_t
   DriveInput in;
   arrived = corners.empty() || FlatDistance(pose.feet, corners.back()) <= arriveRadius;
   if (arrived) {
-    in.look = DragFor(0, -pose.pitch, sensitivity);
+    in.look = DragFor(0, std::fabs(pose.pitch) < kWalkSlack ? 0 : -pose.pitch, sensitivity);
     return in;
   }
   next = std::clamp<size_t>(next, 1, corners.size() - 1);
@@ -69,7 +71,9 @@ DriveInput FollowPath(const Pose& pose, const std::vector<Vec3>& corners, size_t
     ++next;
   }
   const float turn = TurnBetween(pose.yaw, YawTowards(pose.feet, corners[next]));
-  in.look = DragFor(turn, -pose.pitch * 0.5f, sensitivity);
+  // Walking needs no fine aim: small errors are left alone (and the recording stays short).
+  in.look = DragFor(std::fabs(turn) < kWalkSlack ? 0 : turn,
+                    std::fabs(pose.pitch) < kWalkSlack ? 0 : -pose.pitch * 0.5f, sensitivity);
   if (std::fabs(turn) < kWalkWithin) in.stick = Vec2{0, 1};
   return in;
 }
