@@ -28,6 +28,7 @@ constexpr double kAimAtMost = 1.0;  // game seconds to turn to a thing before wa
 constexpr const char* kPlayerView = "FirstPersonCharacter";
 constexpr const char* kLeaveButton = "icoShowMe";
 constexpr const char* kControlsBlocked = "PanelBlock";
+constexpr long kViewCheckEvery = 6;  // frames
 }  // namespace
 
 void Autopilot::Walk(const std::vector<Vec3>& path, size_t& next, float arrive, bool& arrived) {
@@ -275,9 +276,12 @@ std::vector<InputEvent> Autopilot::NextInput(Engine& engine) {
   pose_ = {pose.feet, pose.eye, pose.yaw, pose.pitch};
 
   // Another view has the screen (a catch, the climb, the fly-over) or the controls are covered.
-  const Camera* cam = engine.ActiveCamera();
-  if (engine.Find(kControlsBlocked) ||
-      (cam && cam->object().name() != kPlayerView && VariblesGlobal::PlayerHide == 0)) {
+  // Which camera shows is a walk over every object: looked at every few frames.
+  if (engine.time().frameCount % kViewCheckEvery == 0) {
+    const Camera* cam = engine.ActiveCamera();
+    otherView_ = cam && cam->object().name() != kPlayerView;
+  }
+  if (engine.Find(kControlsBlocked) || (otherView_ && VariblesGlobal::PlayerHide == 0)) {
     progressAt_ = now;
     return finish();
   }

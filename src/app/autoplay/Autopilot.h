@@ -74,6 +74,7 @@ class Autopilot {
   size_t fleeNext_ = 1;
   int hides_ = 0;
   int unsticks_ = 0;
+  bool otherView_ = false;  // a camera other than the player's shows the world
   int lastHide_ = 0;
 
   // This frame's input being built.

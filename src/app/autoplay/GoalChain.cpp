@@ -73,8 +73,14 @@ bool Usable(const SceneObject* o) {
 }  // namespace
 
 GoalChain::GoalChain(Engine& engine, const RouteInfo& route) : engine_(engine), route_(route) {
-  for (SceneObject* o : engine_.AllObjects())
-    if (FixtureScriptOf(*o, nullptr)) fixtures_.push_back(o->ref());
+  for (SceneObject* o : engine_.AllObjects()) {
+    const FixtureRule* rule = nullptr;
+    if (GameScript* s = FixtureScriptOf(*o, &rule)) fixtures_.push_back({o->ref(), s, rule});
+    for (GameScript* s : o->scripts()) byScript_.try_emplace(s->typeName(), o->ref());
+    if (o->FindScript("CODE"))
+      if (const Text3D* label = o->GetInChildren<Text3D>())
+        keys_.push_back({o->ref(), label->text});
+  }
 }
 
 bool GoalChain::Fail(const std::string& why) {
@@ -83,9 +89,9 @@ bool GoalChain::Fail(const std::string& why) {
 }
 
 SceneObject* GoalChain::FindByScript(const std::string& script) const {
-  for (SceneObject* o : engine_.AllObjects())
-    if (!o->destroyed() && o->FindScript(script)) return o;
-  return nullptr;
+  auto it = byScript_.find(script);
+  SceneObject* o = it != byScript_.end() ? it->second.get() : nullptr;
+  return o && !o->destroyed() ? o : nullptr;
 }
 
 bool GoalChain::Next(Step& out) {
@@ -206,11 +212,10 @@ bool GoalChain::Obtain(const std::string& item, int depth, Step& out) {
     return Fail("no " + std::string(row->worldModel) + " in the scene");
   if (Usable(model)) return Approach(*model, 3.0f, "", "take " + item, depth + 1, out);
   // Not out yet: the fixture that frees it comes first.
-  for (const ObjectRef& ref : fixtures_) {
-    SceneObject* f = ref.get();
-    const FixtureRule* rule = nullptr;
-    if (!Usable(f) || !FixtureScriptOf(*f, &rule)) continue;
-    if (rule->kind == FixtureKind::Releaser && row->worldModel == std::string(rule->releases))
+  for (const Fixture& fx : fixtures_) {
+    SceneObject* f = fx.get();
+    if (!Usable(f)) continue;
+    if (fx.rule->kind == FixtureKind::Releaser && row->worldModel == std::string(fx.rule->releases))
       return Unblock(*f, depth + 1, out, nullptr);
   }
   return Fail(std::string(row->worldModel) + " is hidden and nothing frees it");
@@ -249,18 +254,14 @@ bool GoalChain::Unblock(SceneObject& fixture, int depth, Step& out, const Vec3* 
 }
 
 bool GoalChain::GoUp(SceneObject& target, int depth, Step& out) {
-  for (const ObjectRef& ref : fixtures_) {
-    SceneObject* f = ref.get();
-    const FixtureRule* rule = nullptr;
-    if (!f || f->destroyed() || !FixtureScriptOf(*f, &rule) || rule->kind != FixtureKind::Climb)
-      continue;
-    if (Usable(f)) return Approach(*f, rule->reach, "", "climb " + f->name(), depth + 1, out);
+  for (const Fixture& fx : fixtures_) {
+    SceneObject* f = fx.get();
+    if (!f || fx.rule->kind != FixtureKind::Climb) continue;
+    if (Usable(f)) return Approach(*f, fx.rule->reach, "", "climb " + f->name(), depth + 1, out);
     // A ladder not yet there: the fixture that puts it up (the broken one, repaired).
-    for (const ObjectRef& r2 : fixtures_) {
-      SceneObject* g = r2.get();
-      const FixtureRule* rule2 = nullptr;
-      if (Usable(g) && FixtureScriptOf(*g, &rule2) && rule2->kind == FixtureKind::Releaser &&
-          f->name() == rule2->releases)
+    for (const Fixture& gx : fixtures_) {
+      SceneObject* g = gx.get();
+      if (Usable(g) && gx.rule->kind == FixtureKind::Releaser && f->name() == gx.rule->releases)
         return Unblock(*g, depth + 1, out, nullptr);
     }
   }
@@ -281,10 +282,9 @@ bool GoalChain::TypeCode(int depth, Step& out) {
       break;
     }
   const std::string digit(1, code[k]);
-  for (SceneObject* o : engine_.AllObjects()) {
-    if (!Usable(o) || !o->FindScript("CODE")) continue;
-    const Text3D* label = o->GetInChildren<Text3D>();
-    if (label && label->text == digit)
+  for (const auto& [key, label] : keys_) {
+    SceneObject* o = key.get();
+    if (Usable(o) && label == digit)
       return Approach(*o, 3.0f, "", "type " + digit + " of the code", depth + 1, out);
   }
   return Fail("no keypad key " + digit);
@@ -294,11 +294,10 @@ SceneObject* GoalChain::FirstBlocker(const std::vector<Vec3>& path, const SceneO
                                      Vec3& before) const {
   SceneObject* best = nullptr;
   float bestAlong = 1e30f;
-  for (const ObjectRef& ref : fixtures_) {
-    SceneObject* f = ref.get();
-    const FixtureRule* rule = nullptr;
-    GameScript* s = f ? FixtureScriptOf(*f, &rule) : nullptr;
-    if (!s || f == except || !FixtureBlocks(*f, *s, *rule)) continue;
+  for (const Fixture& fx : fixtures_) {
+    SceneObject* f = fx.get();
+    const FixtureRule* rule = fx.rule;
+    if (!f || f == except || !FixtureBlocks(*f, *fx.script, *rule)) continue;
     Vec3 min, max;
     // A gap is as wide as the board that covers it.
     SceneObject* cover = rule->kind == FixtureKind::Gap ? engine_.FindAny(rule->releases) : nullptr;
@@ -357,11 +356,10 @@ bool GoalChain::DropPoint(const Vec3& edge, const Vec3& goal, Vec3& over) const 
 
 SceneObject* GoalChain::Container(const SceneObject& target) const {
   const Vec3 p = AimPoint(target);
-  for (const ObjectRef& ref : fixtures_) {
-    SceneObject* f = ref.get();
-    const FixtureRule* rule = nullptr;
-    GameScript* s = f ? FixtureScriptOf(*f, &rule) : nullptr;
-    if (!s || rule->kind != FixtureKind::Door || !FixtureBlocks(*f, *s, *rule)) continue;
+  for (const Fixture& fx : fixtures_) {
+    SceneObject* f = fx.get();
+    if (!f || fx.rule->kind != FixtureKind::Door || !FixtureBlocks(*f, *fx.script, *fx.rule))
+      continue;
     Vec3 min, max;
     if (!ColliderBox(*f, min, max) || max.y - min.y > kContainerHeight) continue;
     if (p.x >= min.x - kContainerMargin && p.x <= max.x + kContainerMargin &&

@@ -15,7 +15,9 @@
 //   else { /* chain.problem() says why not */ }
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay/AutoplayRoute.h"
@@ -25,6 +27,8 @@
 namespace hh {
 
 class Engine;
+class GameScript;
+struct FixtureRule;
 
 struct Step {
   enum class Kind { Tap, WalkInto } kind = Kind::Tap;
@@ -62,9 +66,23 @@ class GoalChain {
   SceneObject* FindByScript(const std::string& script) const;
   bool Fail(const std::string& why);
 
+  // A fixture found at the start, with its script and rule (both live as long as its object).
+  struct Fixture {
+    ObjectRef object;
+    GameScript* script = nullptr;
+    const FixtureRule* rule = nullptr;
+    // The object while it is still in the world, else null.
+    SceneObject* get() const {
+      SceneObject* o = object.get();
+      return o && !o->destroyed() && !o->destroyPending() ? o : nullptr;
+    }
+  };
+
   Engine& engine_;
   const RouteInfo& route_;
-  std::vector<ObjectRef> fixtures_;  // every object with a fixture script at the start
+  std::vector<Fixture> fixtures_;
+  std::map<std::string, ObjectRef> byScript_;            // the first object of each script type
+  std::vector<std::pair<ObjectRef, std::string>> keys_;  // keypad keys and their labels
   std::string problem_;
 };
 
