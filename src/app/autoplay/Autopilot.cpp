@@ -292,7 +292,15 @@ std::vector<InputEvent> Autopilot::NextInput(Engine& engine) {
       step_.path.size() >= 2
           ? YawTowards(pose.feet, step_.path[std::min(nextCorner_, step_.path.size() - 1)])
           : pose.yaw;
-  switch (watch_.Look(engine, pose, heading, now)) {
+  const PursuerWatch::Advice advice = watch_.Look(engine, pose, heading, now);
+  if (advice != lastAdvice_) {
+    static constexpr const char* kWords[] = {"go on", "wait", "run away", "hide",
+                                             "leave the cabinet"};
+    engine.Log(
+        fmt::format("autoplay: {:.2f} s: pursuers: {}", now, kWords[static_cast<int>(advice)]));
+    lastAdvice_ = advice;
+  }
+  switch (advice) {
     case PursuerWatch::Advice::Leave: {
       InputEvent b;
       b.kind = InputEvent::Kind::Button;

@@ -70,6 +70,7 @@ class Autopilot {
   std::vector<Vec3> detour_;  // a short walk aside after getting stuck
   size_t detourNext_ = 1;
   PursuerWatch watch_;
+  PursuerWatch::Advice lastAdvice_ = PursuerWatch::Advice::Go;
   std::vector<Vec3> fleePath_;
   size_t fleeNext_ = 1;
   int hides_ = 0;

@@ -43,6 +43,7 @@ AutoplayResult PlayRoute(Engine& engine, const RouteInfo& route, float dt, doubl
   Autopilot pilot(route);
   const int deathsAtStart = VariblesGlobal::Death;
   std::string held = VariblesGlobal::SelectObject;
+  const std::string startScene = engine.activeSceneName();
   const long maxFrames = static_cast<long>(limit / dt) + 1;
   long f = 0;
   for (; f < maxFrames; ++f) {
@@ -68,6 +69,13 @@ AutoplayResult PlayRoute(Engine& engine, const RouteInfo& route, float dt, doubl
     }
     if (engine.activeSceneName() == route.endingScene) {
       result.escaped = true;
+      ++f;
+      break;
+    }
+    if (engine.activeSceneName() != startScene) {
+      // The bad ending of "Hard", or a menu: nothing left to play on the way out.
+      result.stuck = fmt::format("the run left for the scene \"{}\" after {:.0f} s of game time",
+                                 engine.activeSceneName(), (f + 1) * static_cast<double>(dt));
       ++f;
       break;
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
@@ -31,9 +32,17 @@ class PursuerWatch {
 
  private:
   bool PickFleePoint(Engine& engine, const Vec3& from, const Vec3& threat);
+  // Sets `cabinet` to the nearest one on this floor within a short walk; false when none.
+  bool NearestCabinet(Engine& engine, const Vec3& feet);
+  std::vector<ObjectRef> cabinets_;
+  std::string cabinetScene_;
   double lastSeen_ = -1e9;
   double hiddenSince_ = -1;
   double fleeUntil_ = -1;
+  Advice kept_ = Advice::Go;
+  SceneObject* threatBot_ = nullptr;  // the nearest pursuer this frame
+  double waitingSince_ = -1;
+  double keepUntil_ = -1;
 };
 
 }  // namespace hh
