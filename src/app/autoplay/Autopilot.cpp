@@ -39,9 +39,14 @@ void Autopilot::Walk(const std::vector<Vec3>& path, size_t& next, float arrive, 
 }
 
 void Autopilot::Plan(Engine& engine, double now) {
-  if (!chain_ || chainScene_ != engine.activeSceneName()) {
+  // A new scene, or the same one loaded again (a bite behind the locked gate starts the chapter
+  // over): every object is new.
+  SceneObject* player = engine.Find("FPSController");
+  const uint64_t playerId = player ? player->id() : 0;
+  if (!chain_ || chainScene_ != engine.activeSceneName() || chainPlayer_ != playerId) {
     chain_ = std::make_unique<GoalChain>(engine, route_);
     chainScene_ = engine.activeSceneName();
+    chainPlayer_ = playerId;
     // Every door's box as it stands shut at the start.
     closedBoxes_.clear();
     doors_.clear();

@@ -10,6 +10,7 @@
 // follows its path (Steering); in modes 1-3 the PursuerWatch may send it to run, hide or wait.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,7 @@ class Autopilot {
   const RouteInfo& route_;
   std::unique_ptr<GoalChain> chain_;
   std::string chainScene_;
+  uint64_t chainPlayer_ = 0;  // the player object the chain was made for
   Step step_;
   size_t nextCorner_ = 1;
   std::string problem_;

@@ -29,6 +29,7 @@ constexpr double kKeepChoice = 1.5;     // seconds a choice to hide or run is ke
 constexpr float kPlayerEyes = 1.6f;     // metres above the player's feet
 constexpr float kLookAhead = 2.0f;      // metres ahead on the way that are checked for sight
 constexpr double kWaitAtMost = 8.0;     // seconds to wait for a look to turn away
+constexpr double kKeepWaiting = 0.5;    // seconds a wait outlasts the look that caused it
 constexpr float kHideWhenWatched = 14.0f;  // metres: a watcher this near sends the player to hide
 
 bool IsHuman(const SceneObject& o) {
@@ -65,7 +66,7 @@ bool WouldSee(Engine& engine, const SceneObject& bot, const Vec3& feet) {
 }  // namespace
 
 bool PursuerWatch::NearestCabinet(Engine& engine, const Vec3& feet) {
-  if (cabinets_.empty() || cabinetScene_ != engine.activeSceneName()) {
+  if (cabinets_.empty() || cabinetScene_ != engine.activeSceneName() || !cabinets_.front()) {
     cabinets_.clear();
     cabinetScene_ = engine.activeSceneName();
     for (SceneObject* o : engine.AllObjects())
@@ -149,7 +150,8 @@ PursuerWatch::Advice PursuerWatch::Look(Engine& engine, const Pose& pose, float 
     keepUntil_ = now + kKeepChoice;
     return Advice::Hide;
   }
-  if (watched) {
+  if (watched || (waitingSince_ >= 0 && now - lastWatched_ < kKeepWaiting)) {
+    if (watched) lastWatched_ = now;
     if (waitingSince_ < 0) waitingSince_ = now;
     if (now - waitingSince_ < kWaitAtMost) return Advice::Wait;
   } else {

@@ -42,6 +42,7 @@ class PursuerWatch {
   Advice kept_ = Advice::Go;
   SceneObject* threatBot_ = nullptr;  // the nearest pursuer this frame
   double waitingSince_ = -1;
+  double lastWatched_ = -1e9;
   double keepUntil_ = -1;
 };
 
