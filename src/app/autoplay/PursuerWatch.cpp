@@ -29,6 +29,7 @@ constexpr double kKeepChoice = 1.5;     // seconds a choice to hide or run is ke
 constexpr float kPlayerEyes = 1.6f;     // metres above the player's feet
 constexpr float kLookAhead = 2.0f;      // metres ahead on the way that are checked for sight
 constexpr double kWaitAtMost = 8.0;     // seconds to wait for a look to turn away
+constexpr double kLieLow = 12.0;        // seconds after a catch to get into a cabinet
 constexpr double kKeepWaiting = 0.5;    // seconds a wait outlasts the look that caused it
 constexpr float kHideWhenWatched = 14.0f;  // metres: a watcher this near sends the player to hide
 
@@ -109,6 +110,12 @@ PursuerWatch::Advice PursuerWatch::Look(Engine& engine, const Pose& pose, float 
   if (V::GameMode == 0) return Advice::Go;
   const bool seen = V::PaSee != 0 || V::MaSee != 0;
   if (seen) lastSeen_ = now;
+  // Just caught and carried back: lie low in a cabinet a while, the pursuer is about.
+  if (catches_ < 0) catches_ = V::Death;
+  if (V::Death != catches_) {
+    catches_ = V::Death;
+    lieLowUntil_ = now + kLieLow;
+  }
   SceneObject* nearest = nullptr;
   float nearestDist = 1e30f;
   for (SceneObject* bot : engine.FindAllWithTag("Bot")) {
@@ -120,6 +127,7 @@ PursuerWatch::Advice PursuerWatch::Look(Engine& engine, const Pose& pose, float 
     }
   }
   if (V::PlayerHide != 0) {
+    lieLowUntil_ = -1;
     if (hiddenSince_ < 0) hiddenSince_ = now;
     const bool quiet = now - lastSeen_ > kQuietFor && nearestDist > kFarEnough;
     if (engine.Find("icoShowMe") && (quiet || now - hiddenSince_ > kHideAtMost))
@@ -127,6 +135,7 @@ PursuerWatch::Advice PursuerWatch::Look(Engine& engine, const Pose& pose, float 
     return Advice::Wait;
   }
   hiddenSince_ = -1;
+  if (now < lieLowUntil_ && !seen && NearestCabinet(engine, pose.feet)) return Advice::Hide;
   if (!nearest) return Advice::Go;
   threatBot_ = nearest;
   if (seen) {

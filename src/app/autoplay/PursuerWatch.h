@@ -43,6 +43,8 @@ class PursuerWatch {
   SceneObject* threatBot_ = nullptr;  // the nearest pursuer this frame
   double waitingSince_ = -1;
   double lastWatched_ = -1e9;
+  int catches_ = -1;  // the catch count last looked at (-1: not yet)
+  double lieLowUntil_ = -1;
   double keepUntil_ = -1;
 };
 
