@@ -193,6 +193,10 @@ void DescribeMesh(ComponentBuilder<MeshRenderer>& r) {
           {"capsule", MeshShape::Capsule},
           {"ramp", MeshShape::Ramp},
           {"plane", MeshShape::Plane},
+          {"cone", MeshShape::Cone},
+          {"frustum", MeshShape::Frustum},
+          {"wedge", MeshShape::Wedge},
+          {"roundbox", MeshShape::RoundedBox},
           {"figure", MeshShape::Figure}});
   r.Field("color", &MeshRenderer::color);
   r.Field("texture", &MeshRenderer::texture);

@@ -75,7 +75,20 @@ class Light : public Component {
 };
 
 // The level builder's shapes. Figure is a posed character (grandpa, granny, dog) of unit size.
-enum class MeshShape { Box, Cylinder, Sphere, Capsule, Ramp, Plane, Figure };
+// Figure stays last: the drawn unit shapes come before it (see gl::kShapeCount).
+enum class MeshShape {
+  Box,
+  Cylinder,
+  Sphere,
+  Capsule,
+  Ramp,
+  Plane,
+  Cone,
+  Frustum,
+  Wedge,
+  RoundedBox,
+  Figure
+};
 
 class MeshRenderer : public Component {
  public:

@@ -3,6 +3,8 @@
 // committed clips are exactly what the generator makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include "soundgen/Recipes.h"
 #include "soundgen/Synth.h"
 #include "soundgen/Wav.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh {
@@ -74,6 +77,18 @@ const SourceClip kSourceClips[] = {
     {"clips/engineStart", false}, {"clips/wind", true},        {"clips/finishTheme", true},
     {"clips/pickup", false},      {"clips/eating", true},      {"clips/alarm", true},
     {"clips/glass", false},       {"clips/doorCreak", false},
+};
+
+// The long loops of the atmosphere (ambience, the chase music, the heartbeat): longer than a
+// footstep so the ear does not catch the repeat, still small enough to keep in memory.
+// A bed sounds all the time (wind, room tone, drone); the others are beats with gaps between.
+struct AtmosphereClip {
+  const char* path;
+  bool bed;
+};
+const AtmosphereClip kAtmosphereLoops[] = {
+    {"clips/windNight", true}, {"clips/houseCreaks", true}, {"clips/clockTick", false},
+    {"clips/chase", false},    {"clips/heartbeat", false},  {"clips/menuDrone", true},
 };
 
 std::string AssetsDir() {
@@ -134,7 +149,12 @@ TEST(SoundTemplates, EachHasAGeneratorRecipeAndSourceClipsLoopAsTheirSourcesDo) 
     ASSERT_TRUE(recipes.count(c.name)) << c.name;
     EXPECT_EQ(recipes[c.name], c.loop) << c.name << ": a looped clip needs a seamless recipe";
   }
-  EXPECT_EQ(recipes.size(), std::size(kTemplatePaths) + std::size(kSourceClips))
+  for (const auto& c : kAtmosphereLoops) {
+    ASSERT_TRUE(recipes.count(c.path)) << c.path;
+    EXPECT_TRUE(recipes[c.path]) << c.path << " must loop";
+  }
+  EXPECT_EQ(recipes.size(),
+            std::size(kTemplatePaths) + std::size(kSourceClips) + std::size(kAtmosphereLoops))
       << "a recipe that no table lists";
 }
 
@@ -195,6 +215,52 @@ TEST(SourceClips, AreShortReadableWavsAndLoopsHaveASteadyLevelAtTheSeam) {
     EXPECT_LE(std::abs(s.front() - s.back()), biggestStep);
   }
 }
+
+// Root mean square of `n` samples from `from`, as a fraction of full scale.
+double Rms(const std::vector<int16_t>& s, size_t from, size_t n) {
+  double sum = 0;
+  for (size_t i = from; i < from + n; ++i) sum += (s[i] / 32768.0) * (s[i] / 32768.0);
+  return std::sqrt(sum / n);
+}
+
+class AtmosphereLoop : public ::testing::TestWithParam<AtmosphereClip> {
+ protected:
+  const soundgen::ClipRecipe& recipe() {
+    for (const auto& r : soundgen::Recipes())
+      if (r.path == GetParam().path) return r;
+    ADD_FAILURE() << "no recipe " << GetParam().path;
+    return soundgen::Recipes().front();
+  }
+};
+
+TEST_P(AtmosphereLoop, IsASeveralSecondWavThatLoopsWithoutAClickOrADip) {
+  const double length = WavLengthSeconds(WavPath(GetParam().path));
+  ASSERT_GE(length, 0.5);
+  EXPECT_LE(length, 10.0);
+  const std::vector<int16_t> s = soundgen::Render(recipe());
+  ASSERT_GT(s.size(), 4410u);
+  // A click is a step from one sample to the next far above the clip's ordinary ones: the jump
+  // from the last sample back to the first stays within the steepest thousandth of its steps.
+  std::vector<int> steps;
+  for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+  std::sort(steps.begin(), steps.end());
+  const int usual = steps[steps.size() * 999 / 1000];
+  EXPECT_LE(std::abs(s.front() - s.back()), std::max(usual, 64))
+      << "seam step against the clip's 99.9th percentile step";
+  // Nor does a bed's level jump or drop across the seam: the 20 ms before the end and the 20 ms
+  // after the start are about as loud. (A beat may well fall on the start of its loop.)
+  if (!GetParam().bed) return;
+  const size_t window = soundgen::kSampleRate / 50;
+  const double before = Rms(s, s.size() - window, window), after = Rms(s, 0, window);
+  EXPECT_LE(std::abs(before - after), 0.5 * std::max(before, after) + 0.01)
+      << "level " << before << " before the seam, " << after << " after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, AtmosphereLoop, ::testing::ValuesIn(kAtmosphereLoops),
+                         test::CaseNameFrom([](const AtmosphereClip& c) {
+                           const std::string path = c.path;
+                           return path.substr(path.rfind('/') + 1);
+                         }));
 
 // ---------------------------------------------------------------------------------------------
 // The generator

@@ -210,6 +210,28 @@ TEST_F(MixerWorld, VolumeAndPositionChangesApplyAtTheNextUpdate) {
   EXPECT_NEAR(GainOf(out, tail), 0.2f, 1e-3f);
 }
 
+// A fade is one volume step a frame; each step glides over 10 ms, so it cannot click.
+TEST_F(MixerWorld, AVolumeChangeGlidesOverTenMillisecondsInsteadOfJumping) {
+  const std::vector<float> clip = ClipSamples("clips/chase");
+  AudioSource* src = Make("clips/chase", true, true, 0, 0, 20, 0.0f);
+  ASSERT_TRUE(src);
+  constexpr size_t kBefore = 3000;
+  for (float v : Pull(kBefore)) ASSERT_EQ(v, 0.0f);
+  src->volume = 1.0f;
+  w.Step(1);
+  const std::vector<float> out = Pull(2000);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float ramp = std::min(1.0f, (i + 1) / static_cast<float>(AudioMixer::kGainGlide));
+    ASSERT_NEAR(out[i], clip[kBefore + i] * ramp, 1e-5f) << i;
+  }
+  // Down again: the same glide the other way, then silence.
+  src->volume = 0.0f;
+  w.Step(1);
+  const std::vector<float> down = Pull(AudioMixer::kGainGlide + 100);
+  EXPECT_NEAR(down[0], clip[kBefore + 2000] * (1.0f - 1.0f / AudioMixer::kGainGlide), 1e-5f);
+  for (size_t i = AudioMixer::kGainGlide; i < down.size(); ++i) ASSERT_EQ(down[i], 0.0f) << i;
+}
+
 TEST_F(MixerWorld, AMissingClipIsReportedOnceAndPlaysSilentlyForOneSecond) {
   AudioSource* src = Make("clips/noSuchClip", false, true);
   ASSERT_TRUE(src);

@@ -92,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"CylinderFar", MeshShape::Cylinder, {1, 1, 1, 8}},
                       CutCase{"SphereFar", MeshShape::Sphere, {1, 1, 1, 8}},
                       CutCase{"SphereOddAsked", MeshShape::Sphere, {1, 1, 1, 6}},
-                      CutCase{"CapsuleMid", MeshShape::Capsule, {1, 1, 1, 10}}),
+                      CutCase{"CapsuleMid", MeshShape::Capsule, {1, 1, 1, 10}},
+                      CutCase{"ConeUncut", MeshShape::Cone, {}},
+                      CutCase{"ConeTallFar", MeshShape::Cone, {1, 3, 1, 8}},
+                      CutCase{"FrustumLampShade", MeshShape::Frustum, {1, 2, 1, 12}},
+                      CutCase{"WedgeUncut", MeshShape::Wedge, {}},
+                      CutCase{"WedgeLongRoof", MeshShape::Wedge, {6, 2, 3}},
+                      CutCase{"RoundedBoxMattress", MeshShape::RoundedBox, {}}),
     CaseName());
 
 TEST(DivisionsTest, BigFacesAreCutIntoLightCells) {
@@ -113,6 +119,9 @@ TEST(DivisionsTest, BigFacesAreCutIntoLightCells) {
            Case{MeshShape::Plane, {6 * c, 1, 3 * c}, {6, 1, 3}},
            Case{MeshShape::Ramp, {c, c, 4 * c}, {1, 4, 4}},  // sides cut alike along Y and Z
            Case{MeshShape::Cylinder, {c, 3 * c, c}, {1, 3, 1, kRoundSegments}},
+           Case{MeshShape::Cone, {c, 2 * c, c}, {1, 2, 1, kRoundSegments}},
+           Case{MeshShape::Wedge, {5 * c, c, 2 * c}, {5, 2, 2}},  // gables cut alike along Y and Z
+           Case{MeshShape::RoundedBox, {9, 9, 9}, {}},            // bevels are never cut
            Case{MeshShape::Sphere, {9, 9, 9}, {1, 1, 1, kRoundSegments}},
        }) {
     EXPECT_EQ(DivisionsFor(k.shape, k.scale), k.expected)

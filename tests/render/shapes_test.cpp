@@ -72,10 +72,13 @@ TEST_P(ShapeTest, ClosedShapesFaceOutwards) {
 
 INSTANTIATE_TEST_SUITE_P(Render, ShapeTest,
                          ::testing::Values(MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere,
-                                           MeshShape::Capsule, MeshShape::Ramp, MeshShape::Plane),
+                                           MeshShape::Capsule, MeshShape::Ramp, MeshShape::Plane,
+                                           MeshShape::Cone, MeshShape::Frustum, MeshShape::Wedge,
+                                           MeshShape::RoundedBox),
                          CaseNameFrom([](MeshShape s) {
-                           const char* names[] = {"Box",  "Cylinder", "Sphere", "Capsule",
-                                                  "Ramp", "Plane",    "Figure"};
+                           const char* names[] = {"Box",   "Cylinder",   "Sphere", "Capsule",
+                                                  "Ramp",  "Plane",      "Cone",   "Frustum",
+                                                  "Wedge", "RoundedBox", "Figure"};
                            return names[static_cast<int>(s)];
                          }));
 

@@ -58,6 +58,8 @@
 #include "ChapterOneHouse.h"
 
 #include "HouseParts.h"
+#include "kit/HouseDressing.h"
+#include "kit/ModelKit.h"
 
 namespace lb {
 
@@ -373,7 +375,7 @@ void AddChapterOneHouse(Scene& s) {
                w.texture));
   for (const auto& l : kLamps) s.Add(Lamp(l.name, l.position, l.color, l.intensity, l.range));
   for (const auto& f : kFurniture)
-    s.Add(Box(f.name, f.center, f.size, f.color, f.texture).Obstacle());
+    s.Add(DressedFurniture(f.name, f.center, f.size, f.color, f.texture));
   // The stair up from the pantry (foot at z 1.4, head at z 7.4 on the upper floor), the stair
   // down to the basement beside it (head at z 1.4 behind its hatch), the hatch stair to the
   // attic in the upstairs hall.
@@ -383,6 +385,7 @@ void AddChapterOneHouse(Scene& s) {
   // north wall: room for a walker to turn into the corridor.
   AddFlight(s, "StairDown", 0.1, 1.9, 1.4, kGroundY, 13, (kCellarY - kGroundY) / 13, kCellarY);
   AddFlight(s, "StairAttic", 7.9, 9.9, 1.4, kUpperY, 15, 0.22, kUpperY);
+  DressChapterOneHouse(s);
 }
 
 }  // namespace lb

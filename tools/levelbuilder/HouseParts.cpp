@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "kit/ModelKit.h"
+
 namespace lb {
 
 namespace {
@@ -108,9 +110,9 @@ const FurnitureRow kFurniture[] = {
     {"Crates", {1.2, 0.4, 7.2}, {1.2, 0.8, 1.0}, kWood, "wood"},
 };
 
-// A piece of furniture: a solid box that cuts the navmesh.
+// A piece of furniture: a solid box that cuts the navmesh, dressed by the model kit.
 Obj Furniture(const FurnitureRow& f) {
-  return Box(f.name, f.center, f.size, f.color, f.texture).Obstacle();
+  return DressedFurniture(f.name, f.center, f.size, f.color, f.texture);
 }
 
 }  // namespace
@@ -135,9 +137,11 @@ void AddHouseGroundFloor(Scene& s, const std::vector<std::string>& leaveOut) {
                 "wood"));
   }
   for (const auto& w : kWalls)
-    if (kept(w.name))
+    if (kept(w.name)) {
       s.Add(Wall(w.name, w.from, w.to, h, t, w.outer ? kBrick : kPlaster, w.gaps, w.gapHeight,
                  w.outer ? "brick" : ""));
+      s.Add(Skirting(std::string(w.name) + "Skirting", w.from, w.to, t, w.gaps));
+    }
   for (const auto& l : kLamps)
     if (kept(l.name)) s.Add(Lamp(l.name, l.position, kWarmLight, l.intensity, l.range));
   for (const auto& f : kFurniture)
@@ -156,8 +160,8 @@ void AddYard(Scene& s) {
   s.Add(Box("PorchPost1", {-2.9, 1.45, -10.9}, {0.2, 2.9, 0.2}, kWood, "wood").Obstacle());
   s.Add(Box("PorchPost2", {2.9, 1.45, -10.9}, {0.2, 2.9, 0.2}, kWood, "wood").Obstacle());
   // The porch bench, where the opening walk ends.
-  s.Add(Box("benchCushion782q1", {-2.2, 0.25, -8.45}, {1.4, 0.5, 0.5}, {0.3, 0.2, 0.14}, "wood")
-            .Obstacle());
+  s.Add(DressedFurniture("benchCushion782q1", {-2.2, 0.25, -8.45}, {1.4, 0.5, 0.5},
+                         {0.3, 0.2, 0.14}, "wood"));
   s.Add(Obj("Moon")
             .Rot({35, 20, 0})
             .Comp("light", {{"type", "directional"},
@@ -165,7 +169,7 @@ void AddYard(Scene& s) {
                             {"intensity", 0.45}}));
   s.Add(Lamp("PorchLamp", {0, 2.7, -9.5}, kWarmLight, 1.0, 7));
   // A lamp post by the car, so the car can be seen from the porch.
-  s.Add(Box("YardLampPost", {-3.2, 1.6, -19.5}, {0.14, 3.2, 0.14}, kDarkWood, "wood").Obstacle());
+  s.Add(DressedFurniture("YardLampPost", {-3.2, 1.6, -19.5}, {0.14, 3.2, 0.14}, kDarkWood, "wood"));
   s.Add(Lamp("YardLamp", {-3.0, 3.1, -19.5}, kWarmLight, 1.3, 11));
   // The fence round the yard.
   const RGB fence{0.3, 0.22, 0.15};
@@ -174,13 +178,16 @@ void AddYard(Scene& s) {
   s.Add(Wall("FenceEast", {30, 0, -42}, {30, 0, 18}, 1.6, 0.1, fence, {}, 2.2, "wood"));
   s.Add(Wall("FenceNorth", {-30, 0, 18}, {30, 0, 18}, 1.6, 0.1, fence, {}, 2.2, "wood"));
   // The car without its front wheels.
-  s.Add(Box("CarBody", {0, 0.8, -22}, {1.9, 0.9, 4.4}, {0.3, 0.38, 0.55}, "").Obstacle());
-  s.Add(Box("CarCabin", {0, 1.55, -22.3}, {1.7, 0.6, 2.2}, {0.22, 0.28, 0.4}, "").Obstacle());
+  const RGB paint{0.3, 0.38, 0.55};
+  s.Add(DressedFurniture("CarBody", {0, 0.8, -22}, {1.9, 0.9, 4.4}, paint, ""));
+  s.Add(DressedFurniture("CarCabin", {0, 1.55, -22.3}, {1.7, 0.6, 2.2}, paint, ""));
   const RGB tyre{0.06, 0.06, 0.06};
   s.Add(Part("CarWheelRearLeft", "cylinder", {-0.95, 0.34, -23.4}, {0.68, 0.22, 0.68}, tyre, "",
-             {0, 0, 90}));
+             {0, 0, 90})
+            .Child(HubCap("CarWheelRearLeftHub")));
   s.Add(Part("CarWheelRearRight", "cylinder", {0.95, 0.34, -23.4}, {0.68, 0.22, 0.68}, tyre, "",
-             {0, 0, 90}));
+             {0, 0, 90})
+            .Child(HubCap("CarWheelRearRightHub")));
   // Bricks hold up the front where the wheels are missing.
   s.Add(Box("CarBricksLeft", {-0.7, 0.2, -20.6}, {0.3, 0.4, 0.3}, kBrick, "brick"));
   s.Add(Box("CarBricksRight", {0.7, 0.2, -20.6}, {0.3, 0.4, 0.3}, kBrick, "brick"));

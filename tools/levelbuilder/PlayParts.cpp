@@ -42,7 +42,11 @@ Obj MakeDoor(const DoorSpec& d) {
       .Script("Door", fields)
       .Child(Part(d.name + "Panel", "box", {w / 2, h / 2, 0}, {w - 0.04, h - 0.02, 0.05}, d.color,
                   "wood"))
-      .Child(Part(d.name + "Knob", "sphere", {w - 0.12, 1.0, 0}, {0.07, 0.07, 0.14}, kMetal));
+      // A raised field on both faces, the panel's darker frame showing round it.
+      .Child(Part(d.name + "Field", "box", {w / 2, h * 0.5, 0}, {w - 0.34, h * 0.8, 0.07},
+                  {d.color.r * 1.15, d.color.g * 1.15, d.color.b * 1.15}, "wood"))
+      // The lever handle, through the door to both faces.
+      .Child(Part(d.name + "Knob", "box", {w - 0.17, 1.0, 0}, {0.14, 0.035, 0.15}, kMetal));
 }
 
 Obj MakeCabinet(const std::string& name, const V3& base, double yaw, bool callsGranny) {

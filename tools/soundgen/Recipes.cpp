@@ -410,6 +410,78 @@ std::vector<ClipRecipe> MakeRecipes() {
                  .pitch = 277.18f, .tremoloHz = 1, .tremoloDepth = 0.3f, .gain = 0.7f},
                 {.source = S::Sine, .length = 2.1f, .attack = 0, .release = 0,
                  .pitch = 329.63f, .tremoloHz = 1, .tremoloDepth = 0.3f, .gain = 0.6f}}},
+
+    // --- ambience and cues. Loops longer than a footstep so the ear does not catch the repeat;
+    // every slow wobble (tremolo) fits a whole number of times into its loop, so the level at
+    // the end meets the level at the start.
+    // Night wind round the house: a hollow band that swells in two gusts, a low rumble and a
+    // thin whistle that rises once per loop.
+    {.path = "clips/windNight", .length = 8.0f, .peak = 0.6f, .loop = true,
+     .layers = {{.source = S::Noise, .length = 8.1f, .attack = 0, .release = 0,
+                 .pitch = 380, .q = 2.5f, .tremoloHz = 0.25f, .tremoloDepth = 0.55f, .seed = 601},
+                {.source = S::Noise, .length = 8.1f, .attack = 0, .release = 0,
+                 .lowpass = 220, .tremoloHz = 0.125f, .tremoloDepth = 0.3f, .gain = 0.6f,
+                 .seed = 602},
+                {.source = S::Noise, .length = 8.1f, .attack = 0, .release = 0,
+                 .pitch = 1250, .q = 9, .tremoloHz = 0.125f, .tremoloDepth = 0.9f,
+                 .gain = 0.22f, .seed = 603}}},
+    // An old house settling: three slow creaks of floorboards and beams, a far knock, over a
+    // faint low room tone that never stops.
+    {.path = "clips/houseCreaks", .length = 8.0f, .peak = 0.5f, .loop = true,
+     .layers = {Creak(0.6f, 0.9f, 75, 95, 18, 500, 1300, 0.9f, 611),
+                Creak(3.7f, 1.2f, 120, 90, 26, 700, 1800, 0.7f, 612),
+                Creak(6.1f, 0.7f, 95, 130, 22, 600, 1500, 0.6f, 613),
+                Knock(5.2f, 300, 1.2f, 0.03f, 0.35f, 614), Thud(5.2f, 70, 0.05f, 0.3f),
+                {.source = S::Noise, .length = 8.1f, .attack = 0, .release = 0,
+                 .lowpass = 160, .gain = 0.25f, .seed = 615}}},
+    // A wall clock: a bright tick and a duller tock, one a second, with the case's wooden ring.
+    {.path = "clips/clockTick", .length = 2.0f, .peak = 0.5f, .loop = true,
+     .layers = {Knock(0.0f, 3200, 4, 0.004f, 1.0f, 621), Metal(0.0f, 2100, 0.012f, 0.3f),
+                Thud(0.0f, 420, 0.02f, 0.35f),
+                Knock(1.0f, 2500, 4, 0.004f, 0.85f, 622), Metal(1.0f, 1800, 0.012f, 0.25f),
+                Thud(1.0f, 380, 0.02f, 0.3f)}},
+    // The chase: a driving low pulse at 120 beats a minute, a drum on every beat and a high
+    // dissonant tremolo (a minor second) over it.
+    {.path = "clips/chase", .length = 4.0f, .peak = 0.7f, .loop = true,
+     .layers = {{.source = S::Saw, .length = 0.22f, .attack = 0.005f, .decay = 0.08f,
+                 .release = 0.03f, .pitch = 55, .lowpass = 500, .gain = 0.8f, .repeat = 16,
+                 .every = 0.25f},
+                {.source = S::Sine, .length = 0.25f, .attack = 0.001f, .decay = 0.06f,
+                 .pitch = 90, .pitchEnd = 45, .gain = 1.0f, .repeat = 8, .every = 0.5f},
+                Knock(0.25f, 2500, 1.5f, 0.015f, 0.25f, 631),
+                Knock(0.75f, 2500, 1.5f, 0.015f, 0.25f, 632),
+                Knock(1.25f, 2500, 1.5f, 0.015f, 0.25f, 633),
+                Knock(1.75f, 2500, 1.5f, 0.015f, 0.25f, 634),
+                Knock(2.25f, 2500, 1.5f, 0.015f, 0.25f, 635),
+                Knock(2.75f, 2500, 1.5f, 0.015f, 0.25f, 636),
+                Knock(3.25f, 2500, 1.5f, 0.015f, 0.25f, 637),
+                Knock(3.75f, 2500, 1.5f, 0.015f, 0.25f, 638),
+                {.source = S::Saw, .length = 4.1f, .attack = 0, .release = 0,
+                 .pitch = 466.16f, .lowpass = 1800, .tremoloHz = 8, .tremoloDepth = 0.7f,
+                 .gain = 0.3f},
+                {.source = S::Saw, .length = 4.1f, .attack = 0, .release = 0,
+                 .pitch = 493.88f, .lowpass = 1800, .tremoloHz = 8, .tremoloDepth = 0.7f,
+                 .gain = 0.25f}}},
+    // A heart racing in the dark: "lub-dub" at 80 beats a minute. The deep thump is felt; the
+    // muffled knock over it is what a phone's small speaker can play.
+    {.path = "clips/heartbeat", .length = 0.75f, .peak = 0.8f, .loop = true,
+     .layers = {Thud(0.0f, 60, 0.045f, 1.0f), Rumble(0.0f, 0.12f, 0.03f, 150, 0.5f, 641),
+                Knock(0.0f, 190, 1.5f, 0.025f, 0.7f, 643),
+                Thud(0.2f, 52, 0.04f, 0.7f), Rumble(0.2f, 0.1f, 0.025f, 140, 0.35f, 642),
+                Knock(0.2f, 160, 1.5f, 0.02f, 0.5f, 644)}},
+    // The menus: a quiet low drone (an open fifth, with a soft octave a small speaker can play)
+    // under a breath of far wind.
+    {.path = "clips/menuDrone", .length = 4.0f, .peak = 0.3f, .loop = true,
+     .layers = {{.source = S::Sine, .length = 4.1f, .attack = 0, .release = 0,
+                 .pitch = 55, .tremoloHz = 0.25f, .tremoloDepth = 0.4f},
+                {.source = S::Triangle, .length = 4.1f, .attack = 0, .release = 0,
+                 .pitch = 220, .lowpass = 600, .tremoloHz = 0.25f, .tremoloDepth = 0.6f,
+                 .gain = 0.35f},
+                {.source = S::Sine, .length = 4.1f, .attack = 0, .release = 0,
+                 .pitch = 82.41f, .tremoloHz = 0.5f, .tremoloDepth = 0.5f, .gain = 0.5f},
+                {.source = S::Noise, .length = 4.1f, .attack = 0, .release = 0,
+                 .pitch = 500, .q = 2, .tremoloHz = 0.25f, .tremoloDepth = 0.6f, .gain = 0.3f,
+                 .seed = 651}}},
   };
 }
 

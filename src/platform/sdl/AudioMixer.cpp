@@ -1,6 +1,7 @@
 #include "platform/sdl/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/Components.h"
@@ -208,6 +209,8 @@ void AudioMixer::Mix(float* out, int frames) {
       v.done = !v.loop;
       continue;
     }
+    if (v.applied < 0) v.applied = v.gain;
+    const float glideStep = (v.gain - v.applied) / kGainGlide;
     for (int i = 0; i < frames; ++i) {
       if (v.position >= samples.size()) {
         if (!v.loop) {
@@ -216,7 +219,10 @@ void AudioMixer::Mix(float* out, int frames) {
         }
         v.position = 0;
       }
-      out[i] += samples[v.position++] * v.gain;
+      if (v.applied != v.gain)
+        v.applied =
+            std::abs(v.gain - v.applied) <= std::abs(glideStep) ? v.gain : v.applied + glideStep;
+      out[i] += samples[v.position++] * v.applied;
     }
     // A clip that ends exactly at the block's end is finished too.
     if (!v.loop && v.position >= samples.size()) v.done = true;

@@ -5,7 +5,8 @@
 // once to the mixer's format (mono float at kRate) and cached. Once a frame Update() sets every
 // voice's gain from its source's volume and, for 3D sources (spatialBlend > 0), its distance to
 // the listener (the active camera): full at 0 m, silent at maxDistance metres, linear between.
-// It also marks sources whose clip has ended as not playing.
+// It also marks sources whose clip has ended as not playing. A voice glides to a new gain over
+// kGainGlide samples instead of jumping, so a fade made of one step a frame has no zipper.
 //
 // Threads: SDL calls the mixer from its audio thread; every change to the voices is made under
 // SDL_LockAudioDevice. Without a device (no audio driver, or `openDevice` off) the mixer keeps
@@ -28,7 +29,8 @@ class Engine;
 
 class AudioMixer : public AudioBackend {
  public:
-  static constexpr int kRate = 22050;  // Hz, the rate our clips are made at
+  static constexpr int kRate = 22050;     // Hz, the rate our clips are made at
+  static constexpr int kGainGlide = 220;  // samples (10 ms) over which a gain change is spread
 
   struct Options {
     bool openDevice = true;  // false: no device; the voices advance only through Pull()
@@ -73,6 +75,7 @@ class AudioMixer : public AudioBackend {
     bool loop = false;
     float volume = 1;      // one-shots: the volume given at the start
     float gain = 0;        // volume after distance, set by Update
+    float applied = -1;    // gain of the last mixed sample; below 0 = none mixed yet
     double silentEnd = 0;  // real seconds: when a voice without a clip ends
     bool done = false;     // set by the mixer when a non-looping clip has run out
   };

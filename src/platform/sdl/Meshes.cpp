@@ -113,7 +113,8 @@ MeshData Ramp(const Divisions& d) {
 }
 
 // A surface of revolution about Y: `profile` gives (radius, y) points from the bottom to the
-// top, `normals` the (radial, y) normal at each. Open ends are closed with flat caps.
+// top, `normals` the (radial, y) normal at each. Open ends are closed with flat caps (an end
+// that comes to a point has none).
 MeshData Revolve(const std::vector<Vec2>& profile, const std::vector<Vec2>& normals, bool capEnds,
                  int segments) {
   MeshData m;
@@ -144,6 +145,7 @@ MeshData Revolve(const std::vector<Vec2>& profile, const std::vector<Vec2>& norm
   if (capEnds) {
     for (int end = 0; end < 2; ++end) {
       const Vec2& pr = end == 0 ? profile.front() : profile.back();
+      if (pr.x <= 1e-5f) continue;
       Vec3 n = end == 0 ? -kUp : kUp;
       uint16_t centre = AddVertex(m, {0, pr.y, 0}, n);
       uint16_t first = static_cast<uint16_t>(m.vertices.size());
@@ -172,6 +174,86 @@ MeshData Cylinder(const Divisions& d) {
     normals.push_back({1, 0});
   }
   return Revolve(profile, normals, true, Segments(d));
+}
+
+// A cone (top radius 0) or a cut cone (top radius `topRadius`, lamp shades and buckets) standing
+// on a disc of diameter 1, its side cut in rows like a cylinder wall.
+MeshData Tapered(const Divisions& d, float topRadius) {
+  std::vector<Vec2> profile, normals;
+  const int rows = Cuts(d, 1);
+  // The side's outward normal in the (radial, y) plane: square to the slope.
+  const Vec2 n = glm::normalize(Vec2{1.0f, 0.5f - topRadius});
+  for (int r = 0; r <= rows; ++r) {
+    const float t = static_cast<float>(r) / rows;
+    profile.push_back({0.5f + (topRadius - 0.5f) * t, -0.5f + t});
+    normals.push_back(n);
+  }
+  return Revolve(profile, normals, true, Segments(d));
+}
+
+// A roof: a prism with its ridge along X at the top (z 0) and its eaves along the bottom edges
+// (z -0.5 and +0.5). The gable ends share their edges with the slopes and the bottom, so those
+// are cut alike across the roof.
+MeshData Wedge(const Divisions& d) {
+  MeshData m;
+  const float h = 0.5f;
+  const int nx = Cuts(d, 0), n = std::max(Cuts(d, 1), Cuts(d, 2));
+  const Vec3 southEave{-h, -h, -h}, northEave{-h, -h, h}, ridge{-h, h, 0};
+  const Vec3 along{1, 0, 0};
+  AddQuad(m, southEave, southEave + along, northEave + along, northEave, -kUp, nx, n);
+  AddQuad(m, southEave, southEave + along, ridge + along, ridge, glm::normalize(Vec3{0, 0.5f, -1}),
+          nx, n);
+  AddQuad(m, northEave, northEave + along, ridge + along, ridge, glm::normalize(Vec3{0, 0.5f, 1}),
+          nx, n);
+  AddTriangleFace(m, ridge, southEave, northEave, -kRight, n);
+  AddTriangleFace(m, ridge + along, southEave + along, northEave + along, kRight, n);
+  return m;
+}
+
+// A box with its edges and corners bevelled by kBevel of each side: mattresses, cushions, the
+// car's body. Flat faces, so it keeps the low-poly look under per-vertex light.
+MeshData RoundedBox() {
+  constexpr float kBevel = 0.12f;
+  const float h = 0.5f, in = 0.5f - kBevel;
+  MeshData m;
+  auto axisVec = [](int axis, float value) {
+    Vec3 v{0};
+    v[axis] = value;
+    return v;
+  };
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float sign : {-1.0f, 1.0f}) {
+      const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
+      const Vec3 c = axisVec(axis, sign * h), u = axisVec(ua, in), v = axisVec(va, in);
+      AddQuad(m, c - u - v, c + u - v, c + u + v, c - u + v, axisVec(axis, sign));
+    }
+  }
+  // One bevel strip along each of the 12 edges, between the faces of axes a and b.
+  for (int a = 0; a < 3; ++a) {
+    for (int b = a + 1; b < 3; ++b) {
+      const int run = 3 - a - b;
+      for (float sa : {-1.0f, 1.0f}) {
+        for (float sb : {-1.0f, 1.0f}) {
+          const Vec3 onA = axisVec(a, sa * h) + axisVec(b, sb * in);
+          const Vec3 onB = axisVec(a, sa * in) + axisVec(b, sb * h);
+          const Vec3 lo = axisVec(run, -in), hi = axisVec(run, in);
+          AddQuad(m, onA + lo, onA + hi, onB + hi, onB + lo,
+                  glm::normalize(axisVec(a, sa) + axisVec(b, sb)));
+        }
+      }
+    }
+  }
+  // A triangle at each of the 8 corners.
+  for (float sx : {-1.0f, 1.0f})
+    for (float sy : {-1.0f, 1.0f})
+      for (float sz : {-1.0f, 1.0f}) {
+        const Vec3 n = glm::normalize(Vec3{sx, sy, sz});
+        const uint16_t a = AddVertex(m, {sx * h, sy * in, sz * in}, n);
+        const uint16_t b = AddVertex(m, {sx * in, sy * h, sz * in}, n);
+        const uint16_t c = AddVertex(m, {sx * in, sy * in, sz * h}, n);
+        AddTriangle(m, a, b, c, n);
+      }
+  return m;
 }
 
 // Rings from pole to pole; `yScale` squashes the caps, `straight` is the cylinder part's height.
@@ -211,7 +293,13 @@ Divisions DivisionsFor(MeshShape shape, const Vec3& scale, float cellSize) {
       return {cuts(0), n, n};
     }
     case MeshShape::Cylinder:
+    case MeshShape::Cone:
+    case MeshShape::Frustum:
       return {1, cuts(1), 1, kRoundSegments};
+    case MeshShape::Wedge: {
+      int n = std::max(cuts(1), cuts(2));
+      return {cuts(0), n, n};
+    }
     case MeshShape::Sphere:
     case MeshShape::Capsule:
       return {1, 1, 1, kRoundSegments};
@@ -240,6 +328,14 @@ MeshData BuildShape(MeshShape shape, Divisions d) {
       return Ramp(d);
     case MeshShape::Plane:
       return Plane(d);
+    case MeshShape::Cone:
+      return Tapered(d, 0.0f);
+    case MeshShape::Frustum:
+      return Tapered(d, 0.25f);
+    case MeshShape::Wedge:
+      return Wedge(d);
+    case MeshShape::RoundedBox:
+      return RoundedBox();
     case MeshShape::Figure:
       break;
   }

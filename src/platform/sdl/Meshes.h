@@ -3,7 +3,9 @@
 // Every shape fits the 1x1x1 box centred on the origin, so an object's scale is its size in
 // metres: Box a unit cube; Cylinder and Sphere of diameter 1 and height 1; Capsule a rounded
 // cylinder of diameter 1 and height 1 (caps a quarter of the height each); Ramp a wedge rising
-// along +Z (low edge at z -0.5, high edge at z +0.5); Plane 1x1 in XZ at y 0, facing +Y.
+// along +Z (low edge at z -0.5, high edge at z +0.5); Plane 1x1 in XZ at y 0, facing +Y; Cone on
+// a disc of diameter 1, its point at y +0.5; Frustum the same cut off at half the diameter;
+// Wedge a roof with its ridge along X over z 0; RoundedBox a unit cube with bevelled edges.
 // Triangles wind so that cross(b - a, c - a) points along the outward normal in game coordinates.
 //
 // Lighting is worked out at the vertices (the software rasteriser pays per pixel), so a big
@@ -73,7 +75,7 @@ GpuMesh Upload(const MeshData& data);
 void Release(GpuMesh& mesh);
 
 // Shapes in the order of MeshShape, Figure excluded.
-inline constexpr int kShapeCount = 6;
+inline constexpr int kShapeCount = 10;
 
 // The uploaded meshes by shape and divisions, each built the first time it is drawn.
 class MeshCache {

@@ -15,6 +15,7 @@
 // off, whistles, and the dogs come running up the yard; the second dog goes for the throat.
 // The granny drags the player across the yard to where she stands, lifts him and strikes.
 #include "Builder.h"
+#include "kit/ModelKit.h"
 
 namespace lb {
 
@@ -99,6 +100,13 @@ void AddGround(Scene& s) {
   s.Add(
       Wall("FenceTrack", {3.5, 0, 6}, {3.5, 0, -32}, 1.2, 0.1, {0.3, 0.22, 0.15}, {}, 2.2, "wood"));
   s.Add(Box("Barn", {86, 2.5, 4}, {8, 5, 10}, kBrick, "brick").Obstacle());
+  // Their roofs, and the barn's door and window facing the granny's track.
+  s.Add(Decor("WoodshedRoof", {-6, 2.6, -14}, 0, GableRoof(4, 5, 1.2, false)));
+  s.Add(Decor("BarnRoof", {86, 5, 4}, 0, GableRoof(8, 10, 2.6, false)));
+  s.Add(Decor("BarnDoor", {82, 0, 1.5}, 90, DoorFrame(1.6, 2.4, 0.06)));
+  s.Add(
+      Part("BarnDoorLeaf", "box", {81.99, 1.2, 1.5}, {0.04, 2.4, 1.6}, kDarkWood, "wood").Static());
+  s.Add(Decor("BarnWindow", {82, 3.0, 6}, 90, Window(1.0, 0.9, 0.04)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 // walks off the bridge while a police car passes (bridge ending); only the ending matching the
 // escape stays. The rate and main-menu panels show after 18 s and 28 s.
 #include "MenuParts.h"
+#include "kit/ModelKit.h"
 
 namespace lb {
 
@@ -46,19 +47,9 @@ Obj RatePanel(const std::string& name, const std::string& target, bool withConti
   return p;
 }
 
+// A car driving along +x: the kit's car turned a quarter. It moves, so its look is not static.
 Obj Car(const std::string& name, const V3& base, const RGB& body) {
-  return Obj(name)
-      .Pos(base)
-      .Child(Part(name + "Body", "box", {0, 0.7, 0}, {4.2, 0.8, 1.8}, body))
-      .Child(Part(name + "Cabin", "box", {-0.3, 1.35, 0}, {2.2, 0.6, 1.6}, {0.15, 0.18, 0.22}))
-      .Child(Part(name + "WheelFL", "cylinder", {1.3, 0.35, 0.9}, {0.7, 0.25, 0.7},
-                  {0.05, 0.05, 0.05}, "", {90, 0, 0}))
-      .Child(Part(name + "WheelFR", "cylinder", {1.3, 0.35, -0.9}, {0.7, 0.25, 0.7},
-                  {0.05, 0.05, 0.05}, "", {90, 0, 0}))
-      .Child(Part(name + "WheelBL", "cylinder", {-1.3, 0.35, 0.9}, {0.7, 0.25, 0.7},
-                  {0.05, 0.05, 0.05}, "", {90, 0, 0}))
-      .Child(Part(name + "WheelBR", "cylinder", {-1.3, 0.35, -0.9}, {0.7, 0.25, 0.7},
-                  {0.05, 0.05, 0.05}, "", {90, 0, 0}));
+  return Obj(name).Pos(base).Child(Decor(name + "Model", {0, 0, 0}, 90, WholeCar(body), false));
 }
 
 Obj Sun(const V3& dir) {

@@ -28,8 +28,10 @@
 //   wire cutters (scattered) -> red cable by the gate -> boathouse door -> canoe + paddle: final2
 //   saw -> board off the barn's west wall -> laid over the footbridge gap -> far bank: final2
 //   red key (scattered) -> smokehouse: knife -> meat cut off the big piece -> bait for the dog
+#include "Atmosphere.h"
 #include "ItemParts.h"
 #include "PlayParts.h"
+#include "kit/ModelKit.h"
 
 namespace lb {
 
@@ -130,7 +132,8 @@ void AddGroundAndRiver(Scene& s) {
              "wood"));
   s.Add(MakeDoor({"doorKeyDark", {-90.9, 0, -40}, 0, 1.8, 1.78, -90, "KeyDark", {0.1, 0.1, 0.12}}));
   s.Add(Lamp("GateLamp", {-91.4, 2.3, -40.3}, kWarmLight, 1.2, 9));
-  s.Add(Box("GateLampPost", {-91.4, 1.1, -40.2}, {0.12, 2.2, 0.12}, kDarkWood, "wood").Obstacle());
+  s.Add(
+      DressedFurniture("GateLampPost", {-91.4, 1.1, -40.2}, {0.12, 2.2, 0.12}, kDarkWood, "wood"));
   s.Add(Obj("Moon")
             .Rot({35, 20, 0})
             .Comp("light", {{"type", "directional"},
@@ -146,6 +149,7 @@ void AddBarn(Scene& s) {
   s.Add(Wall("BarnWest", {-96, 0, -98}, {-96, 0, -82}, 7, 0.3, kBarnRed, {}, 2.2, "wood"));
   s.Add(Wall("BarnEast", {-80, 0, -98}, {-80, 0, -82}, 7, 0.3, kBarnRed, {}, 2.2, "wood"));
   s.Add(Box("BarnRoof", {-88, 7.1, -90}, {16.6, 0.2, 16.6}, kDarkWood, "wood"));
+  s.Add(Decor("BarnGable", {-88, 7.2, -90}, 0, GableRoof(16.6, 16.6, 4, false)));
   s.Add(Box("BarnLoft", {(kLoftEdgeX - 80) / 2, kLoftTop - 0.1, -90}, {80 + kLoftEdgeX, 0.2, 15.7},
             kWood, "wood")
             .Walkable());
@@ -178,7 +182,7 @@ void AddBarn(Scene& s) {
                      {0.06, 0.06, 0.8}, kWood));
   s.Add(whole);
   // The nails on the bench, the dark key on the crate, the board high on the outer west wall.
-  s.Add(Box("BarnBench", {-94, 0.4, -95}, {1.6, 0.8, 0.7}, kDarkWood, "wood").Obstacle());
+  s.Add(DressedFurniture("BarnBench", {-94, 0.4, -95}, {1.6, 0.8, 0.7}, kDarkWood, "wood"));
   s.Add(Obj("Gvozi")
             .Pos({-94.4, 0.8, -95})
             .Comp("collider", {{"shape", "box"},
@@ -186,8 +190,8 @@ void AddBarn(Scene& s) {
                                {"size", Arr(V3{0.35, 0.25, 0.3})}})
             .Script("Gvozi")
             .Child(Part("GvoziBox", "box", {0, 0.04, 0}, {0.16, 0.08, 0.1}, {0.6, 0.5, 0.3})));
-  s.Add(Box("BarnCrate", {-93.5, 0.4, -96.5}, {0.8, 0.8, 0.8}, kWood, "wood").Obstacle());
-  s.Add(Box("BarnCrate2", {-93.8, 0.4, -87}, {0.8, 0.8, 0.8}, kWood, "wood").Obstacle());
+  s.Add(DressedFurniture("BarnCrate", {-93.5, 0.4, -96.5}, {0.8, 0.8, 0.8}, kWood, "wood"));
+  s.Add(DressedFurniture("BarnCrate2", {-93.8, 0.4, -87}, {0.8, 0.8, 0.8}, kWood, "wood"));
   s.Add(Obj("Wood")
             .Pos({-96.3, 3.2, -90})
             .Scale({0.1, 0.3, 1.6})
@@ -211,6 +215,8 @@ void AddHut(Scene& s, const std::string& name, double x0, double z0, double x1, 
              doorWest ? std::vector<Gap>{} : std::vector<Gap>{{zm, 1.2}}, 2.1, "wood"));
   s.Add(Box(name + "Roof", {(x0 + x1) / 2, 3.1, zm}, {x1 - x0 + 0.6, 0.2, z1 - z0 + 0.6}, kBrick,
             "brick"));
+  s.Add(Decor(name + "Gable", {(x0 + x1) / 2, 3.2, zm}, 0,
+              GableRoof(x1 - x0 + 0.6, z1 - z0 + 0.6, 1.6, name == "Smokehouse")));
   s.Add(Lamp(name + "Lamp", {(x0 + x1) / 2, 2.7, zm}, kWarmLight, 1.0, 6));
   s.Add(MakeDoor(door));
 }
@@ -219,13 +225,13 @@ void AddShedAndSmokehouse(Scene& s) {
   // The shed, green door in its east wall: the hammer and the saw on the bench.
   AddHut(s, "Shed", -115, -70, -109, -64,
          {"DoorShed", {-109, 0, -67.6}, 270, 1.2, 2.08, -90, "KeyGreen", {0.15, 0.5, 0.2}}, false);
-  s.Add(Box("ShedBench", {-112.8, 0.4, -65}, {3, 0.8, 0.8}, kDarkWood, "wood").Obstacle());
-  s.Add(Box("ShedShelf", {-111.5, 0.4, -68.8}, {1.4, 0.8, 0.6}, kDarkWood, "wood").Obstacle());
+  s.Add(DressedFurniture("ShedBench", {-112.8, 0.4, -65}, {3, 0.8, 0.8}, kDarkWood, "wood"));
+  s.Add(DressedFurniture("ShedShelf", {-111.5, 0.4, -68.8}, {1.4, 0.8, 0.6}, kDarkWood, "wood"));
   // The smokehouse, red door in its west wall: the big piece of meat over the table, the knife on
   // the shelf, the cut piece kept in the closed smoker box until the knife cuts it.
   AddHut(s, "Smokehouse", -70, -70, -64, -64,
          {"DoorSmokehouse", {-70, 0, -66.4}, 90, 1.2, 2.08, -90, "KeyRed", {0.7, 0.12, 0.1}}, true);
-  s.Add(Box("SmokeTable", {-67.5, 0.35, -66}, {1.2, 0.7, 0.8}, kDarkWood, "wood").Obstacle());
+  s.Add(DressedFurniture("SmokeTable", {-67.5, 0.35, -66}, {1.2, 0.7, 0.8}, kDarkWood, "wood"));
   s.Add(Obj("meatbig")
             .Pos({-67.5, 1.7, -66})
             .Comp("collider", {{"shape", "box"}, {"size", Arr(V3{0.5, 0.7, 0.4})}})
@@ -233,7 +239,7 @@ void AddShedAndSmokehouse(Scene& s) {
             .Script("meatbig")
             .Child(Part("meatbigBody", "sphere", {0, 0, 0}, {0.45, 0.65, 0.35}, {0.55, 0.16, 0.14}))
             .Child(Part("meatbigHook", "box", {0, 0.6, 0}, {0.03, 0.6, 0.03}, kMetal)));
-  s.Add(Box("SmokeShelf", {-64.8, 0.5, -65}, {0.6, 1.0, 1.2}, kDarkWood, "wood").Obstacle());
+  s.Add(DressedFurniture("SmokeShelf", {-64.8, 0.5, -65}, {0.6, 1.0, 1.2}, kDarkWood, "wood"));
   const V3 box{-66, 0, -68.6};
   s.Add(Box("SmokerBoxBottom", {box.x, 0.25, box.z}, {0.9, 0.5, 0.9}, kStone, "noise").Obstacle());
   s.Add(Box("SmokerBoxWallN", {box.x, 0.8, box.z + 0.4}, {0.9, 0.6, 0.1}, kStone, "noise"));
@@ -257,6 +263,8 @@ void AddRiverBank(Scene& s) {
   s.Add(Wall("BoathouseEast", {bx1, 0, bz0}, {bx1, 0, bz1}, 3.2, 0.2, kWood, {}, 2.2, "wood"));
   s.Add(Box("BoathouseRoof", {(bx0 + bx1) / 2, 3.3, (bz0 + bz1) / 2}, {8.6, 0.2, 12.6}, kBrick,
             "brick"));
+  s.Add(Decor("BoathouseGable", {(bx0 + bx1) / 2, 3.4, (bz0 + bz1) / 2}, 0,
+              GableRoof(8.6, 12.6, 2.2, false)));
   s.Add(Lamp("BoathouseLamp", {-108, 2.9, -30}, kWarmLight, 1.1, 9));
   // A lamp over the door outside, so the boathouse shows from the gate.
   s.Add(Lamp("BoathouseDoorLamp", {-108, 2.7, -36.6}, kWarmLight, 1.2, 10));
@@ -311,8 +319,8 @@ void AddRiverBank(Scene& s) {
             {0.55, 0.4, 0.25}, "wood")
             .Walkable());
   s.Add(Lamp("BridgeLamp", {x + 1.2, 2.6, -31.5}, kWarmLight, 1.2, 10));
-  s.Add(Box("BridgeLampPost", {x + 1.2, 1.3, -31.5}, {0.12, 2.6, 0.12}, kDarkWood, "wood")
-            .Obstacle());
+  s.Add(DressedFurniture("BridgeLampPost", {x + 1.2, 1.3, -31.5}, {0.12, 2.6, 0.12}, kDarkWood,
+                         "wood"));
   s.Add(ScriptZone("Game2FinishMost", "Game2FinishMost", {x, 1, -15}, {10, 2, 8}));
   s.Add(Sign("SignVillage", {x + 3, 1.6, -12}, 180, "Village PANSELHILL"));
 }
@@ -320,10 +328,10 @@ void AddRiverBank(Scene& s) {
 void AddYardProps(Scene& s) {
   s.Add(Box("CampfireStones", {-100, 0.1, -54}, {1.2, 0.2, 1.2}, kStone, "noise"));
   s.Add(PointLight("CampfireGlow", {-100, 0.6, -54}, {1.0, 0.5, 0.2}, 1.3, 9));
-  s.Add(Box("StumpGreenKey", {-100, 0.25, -57}, {0.6, 0.5, 0.6}, kDarkWood, "wood").Obstacle());
-  s.Add(Box("StumpSpawn", {-61, 0.25, -89}, {0.6, 0.5, 0.6}, kDarkWood, "wood").Obstacle());
-  s.Add(Box("StumpEast", {-62, 0.25, -75}, {0.6, 0.5, 0.6}, kDarkWood, "wood").Obstacle());
-  s.Add(Box("StumpCutters", {-66.5, 0.25, -86}, {0.6, 0.5, 0.6}, kDarkWood, "wood").Obstacle());
+  s.Add(DressedFurniture("StumpGreenKey", {-100, 0.25, -57}, {0.6, 0.5, 0.6}, kDarkWood, "wood"));
+  s.Add(DressedFurniture("StumpSpawn", {-61, 0.25, -89}, {0.6, 0.5, 0.6}, kDarkWood, "wood"));
+  s.Add(DressedFurniture("StumpEast", {-62, 0.25, -75}, {0.6, 0.5, 0.6}, kDarkWood, "wood"));
+  s.Add(DressedFurniture("StumpCutters", {-66.5, 0.25, -86}, {0.6, 0.5, 0.6}, kDarkWood, "wood"));
   s.Add(Lamp("YardLamp", {-62, 3.1, -88}, kWarmLight, 1.0, 9));
   // The lean-to round the spawn: the fences close it to the east and south, its doorway opens
   // north, away from the barn where the dog starts.
@@ -396,6 +404,13 @@ Scene BuildGame2() {
   AddRiverBank(s);
   AddYardProps(s);
   AddPlay(s);
+  // The wind over the open farmyard, soft in the barn and the two huts; the barn's old beams
+  // creak.
+  AddWind(s, {{"WindShelterBarn", {-88, 3.5, -90}, {16, 7, 16}},
+              {"WindShelterShed", {-112, 1.5, -67}, {6, 3, 6}},
+              {"WindShelterSmokehouse", {-67, 1.5, -67}, {6, 3, 6}}});
+  s.Add(SoundSpot("BarnCreaks", "clips/houseCreaks", {-88, 4, -90}, 0.8, 14));
+  AddPursuitCues(s);
   return s;
 }
 

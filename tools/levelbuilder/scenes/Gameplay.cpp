@@ -14,10 +14,14 @@
 // bridges the stairwell to the nursery (hammer, thin wall); the axe (woodshed) breaks the attic
 // box and the barrels; the wrench (garage) opens the duct lids and the two back panels; the two
 // stun-gun parts make the gun at the bench. Only "game" has the red cable that blinds the camera.
+#include <cmath>
+
+#include "Atmosphere.h"
 #include "ChapterOneHouse.h"
 #include "HouseParts.h"
 #include "ItemParts.h"
 #include "PlayParts.h"
+#include "kit/ModelKit.h"
 #include "player/HeldObjects.h"
 
 namespace lb {
@@ -113,8 +117,11 @@ Obj StunGunPart(const std::string& name, const V3& base) {
       .Comp("collider",
             {{"shape", "box"}, {"center", Arr(V3{0, 0.1, 0})}, {"size", Arr(V3{0.35, 0.25, 0.3})}})
       .Script("PartPistol")
-      .Child(Part(name + "Body", "box", {0, 0.04, 0}, {0.16, 0.08, 0.05}, {0.9, 0.8, 0.1}))
-      .Child(Part(name + "Prong", "box", {0.1, 0.04, 0}, {0.05, 0.02, 0.02}, kMetal));
+      .Child(Part(name + "Body", "roundbox", {0, 0.04, 0}, {0.16, 0.08, 0.05}, {0.9, 0.8, 0.1}))
+      .Child(Part(name + "Prong", "box", {0.1, 0.05, 0.012}, {0.05, 0.012, 0.012}, kMetal))
+      .Child(Part(name + "Prong2", "box", {0.1, 0.05, -0.012}, {0.05, 0.012, 0.012}, kMetal))
+      .Child(Part(name + "Coil", "cylinder", {-0.03, 0.04, 0.04}, {0.04, 0.07, 0.04},
+                  {0.72, 0.42, 0.2}, "", {0, 0, 90}));
 }
 
 // A panel turning about a vertical hinge at `hinge` (the hatches, the code door, the safe).
@@ -174,7 +181,15 @@ Obj Sign(const std::string& name, const V3& p, double yaw, const std::string& te
 }
 
 void AddDoorsAndHatches(Scene& s) {
-  for (const auto& d : kDoors) s.Add(MakeDoor(d));
+  for (const auto& d : kDoors) {
+    s.Add(MakeDoor(d));
+    // The frame round its doorway: the hinge is at the doorway's edge, the doorway runs along
+    // the door's own x.
+    const double a = d.yaw * 3.14159265358979323846 / 180, half = d.width / 2;
+    const V3 middle{d.hinge.x + half * std::cos(a), d.hinge.y, d.hinge.z - half * std::sin(a)};
+    s.Add(Decor(d.name + "Frame", middle, d.yaw,
+                DoorFrame(d.width, d.height + 0.02, kWallThickness)));
+  }
   const RGB hatch{0.3, 0.22, 0.14};
   // The hatches at the heads of the cellar and the attic stairs.
   s.Add(HingedPanel("HatchCellar", {0.3, 0, 1.3}, 0, 1.4, 2.08, "DoorV2", {{"Angle", -90}}, hatch));
@@ -404,6 +419,17 @@ void AddOpening(Scene& s) {
             .Script("PromoStart"));
 }
 
+// The night round the house: the wind, loud in the yard and soft under the roofs of the house,
+// the garage and the woodshed; a clock ticking on the hall wall (the walk from the bedroom to the
+// kitchen passes it) and the beams creaking upstairs, heard through the whole house.
+void AddHouseSounds(Scene& s) {
+  AddWind(s, {{"WindShelterHouse", {0, 2.8, 0}, {20, 12.6, 16}},
+              {"WindShelterGarage", {14, 1.5, -24}, {8, 3, 8}},
+              {"WindShelterWoodshed", {-19, 1.2, -27.5}, {6, 2.4, 5}}});
+  s.Add(WallClock("HallClock", {-2.85, 1.9, -6.0}, 90));
+  s.Add(SoundSpot("HouseCreaks", "clips/houseCreaks", {0, kUpperY + 0.5, 0}, 0.6, 16));
+}
+
 Scene BuildChapterOne(const std::string& name, Variant v) {
   Scene s(name);
   AddChapterOneHouse(s);
@@ -425,6 +451,8 @@ Scene BuildChapterOne(const std::string& name, Variant v) {
   s.Add(Object("PosGrandPA").Pos(kGrandpaPost).Rot({0, kGrandpaYaw, 0}));
   s.Add(Pursuer("Pursuers/GrandPA", kGrandpaPost, kGrandpaYaw));
   s.Add(Pursuer("Pursuers/GrandMA", {-8.6, 0, -6.9}, 40));
+  AddHouseSounds(s);
+  AddPursuitCues(s);
   return s;
 }
 

@@ -6,6 +6,7 @@
 //        granny    [      START      ]    grandpa
 //                  [    SETTINGS     ]       dog
 //   [ACHIEVEMENTS] [CHARACTERS] [RATE IT] [PRIVACY]          ver.
+#include "Atmosphere.h"
 #include "MenuParts.h"
 
 namespace lb {
@@ -135,6 +136,7 @@ Scene BuildMainMenu(const std::string& name) {
   s.Add(TextTableFiller());
   s.Add(AdBootstrap());
   s.Add(Object("MainMenu").Script("StartUiMain"));
+  s.Add(MenuAmbience());
   const std::string on = "MainMenu";
   // The pictures start a quarter screen width to the right (the old people) and half a screen
   // height up (the dog); the menu's start moves them into place for the screen's size.
@@ -173,6 +175,7 @@ Scene BuildPregame() {
   s.Add(TextTableFiller());
   s.Add(AdBootstrap());
   s.Add(Object("Pregame").Script("pregame"));
+  s.Add(MenuAmbience());
   const std::string on = "Pregame";
   Obj back = UiFullPanel("PregameBack", kNoBack);
   back.Child(UiLabel("TextTitle", kMid, {0, 260}, {1000, 90}, "", 56, kGold));
@@ -209,6 +212,7 @@ Scene BuildChapters() {
   s.Add(TextTableFiller());
   s.Add(AdBootstrap());
   s.Add(Object("Chapters").Script("selectchapter", {{"loadingscreen", "LoadingScreen"}}));
+  s.Add(MenuAmbience());
   const std::string on = "Chapters";
   Obj back = UiFullPanel("ChaptersBack", kNoBack);
   back.Child(Title("ChaptersTitle", "CHAPTERS"));
