@@ -28,7 +28,6 @@ class PursuerWatch {
   // Flee: where to run; Hide: the cabinet to tap.
   Vec3 fleeTo{0};
   ObjectRef cabinet;
-  int hides = 0;  // times the player went into a cabinet
 
  private:
   bool PickFleePoint(Engine& engine, const Vec3& from, const Vec3& threat);
