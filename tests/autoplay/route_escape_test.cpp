@@ -94,5 +94,19 @@ TEST(RouteEscape, TheCarGetsItsWheelsAndPetrolThroughTheHandAndTheKeyLast) {
     EXPECT_NE(std::find(r.taken.begin(), r.taken.end(), part), r.taken.end()) << part;
 }
 
+TEST(RouteEscape, CatchesInClassicModePutTheHeldItemBackAndLoseNothing) {
+  // A catch empties the hand where the player was struck: the item must land in the world.
+  TestWorld w("", 2);
+  VariblesGlobal::GameMode = 1;
+  ASSERT_TRUE(w->LoadSceneNow("game"));
+  ItemLedger ledger;
+  ledger.Start(w.engine());
+  const AutoplayResult r = PlayRoute(w.engine(), *FindRoute("car"), kDt, 300, nullptr,
+                                     [&](Engine& e) { ledger.Check(e); });
+  EXPECT_GT(r.catches, 0) << "no catch in 300 s: the case shows nothing";
+  EXPECT_FALSE(r.taken.empty());
+  EXPECT_TRUE(ledger.faults().empty()) << ledger.faults().front();
+}
+
 }  // namespace
 }  // namespace hh::test
