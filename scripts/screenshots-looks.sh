@@ -27,18 +27,7 @@ views=(
 )
 for view in "${views[@]}"; do
   read -r name x y z yaw input mode shots <<<"$view"
-  python3 - "assets/scenes/$scene.json" "$work/$name.json" "$x" "$y" "$z" "$yaw" <<'PY'
-import json, sys
-src, dst, x, y, z, yaw = sys.argv[1], sys.argv[2], *map(float, sys.argv[3:])
-doc = json.load(open(src))
-for o in doc["objects"]:
-    rig = o.get("template") == "Player/FPSController"
-    if rig or o.get("name") == "SpawnPoint":
-        o["position"] = [x, y, z]
-    if rig:
-        o["rotation"] = [0, yaw, 0]
-json.dump(doc, open(dst, "w"))
-PY
+  scripts/shots/place-player.py "assets/scenes/$scene.json" "$work/$name.json" "$x" "$y" "$z" "$yaw"
   args=(--scene "$work/$name.json" --seed 1 --mode "$mode" --data-dir "$work/data" --no-ads)
   [ "$input" != "-" ] && args+=(--input "scripts/shots/$input")
   last=0

@@ -142,6 +142,11 @@ HH_SCRIPT(GameLoad) {
   r.Finds({"CameraFPS", "textcode", "Canvas", "gm_KeyGreen", "gm_KeyRed", "gm_screwdriver",
            "gm_kusachki", "gm_wheel1"});
   r.Templates({"UI/icoGhost", "UI/icoDevil", "UI/IcoChick", "sound/soundDogVoice"});
+  // Any marker may be the one drawn, so every one must be a place the player can walk to from
+  // where a catch puts them back.
+  std::vector<std::string> markerTags;
+  for (const auto& row : kScatter) markerTags.push_back(row.markerTag);
+  r.Reaches("SpawnPoint", markerTags);
 }
 
 }  // namespace hh

@@ -182,7 +182,15 @@ void DescribeLight(ComponentBuilder<Light>& r) {
   r.Field("intensity", &Light::intensity);
   r.Field("range", &Light::range);
   r.Field("spotAngle", &Light::spotAngle);
+  r.Field("flicker", &Light::flicker);
   r.Field("enabled", &Light::enabled);
+}
+
+void DescribeFog(ComponentBuilder<FogVolume>& r) {
+  r.Field("density", &FogVolume::density);
+  r.Field("size", &FogVolume::size);
+  r.Field("fade", &FogVolume::fade);
+  r.Field("color", &FogVolume::color);
 }
 
 void DescribeMesh(ComponentBuilder<MeshRenderer>& r) {
@@ -204,6 +212,7 @@ void DescribeMesh(ComponentBuilder<MeshRenderer>& r) {
   r.Field("textureOffset", &MeshRenderer::textureOffset);
   r.Field("figure", &MeshRenderer::figure);
   r.Field("emissive", &MeshRenderer::emissive);
+  r.Field("blobShadow", &MeshRenderer::blobShadow);
   r.Field("enabled", &MeshRenderer::enabled);
 }
 
@@ -290,6 +299,7 @@ void RegisterEngineComponents(ScriptRegistry& registry) {
   registry.AddComponent<AudioSource>    ("audio",     "AudioSource",    DescribeAudio);
   registry.AddComponent<Camera>         ("camera",    "Camera",         DescribeCamera);
   registry.AddComponent<Light>          ("light",     "Light",          DescribeLight);
+  registry.AddComponent<FogVolume>      ("fog",       "FogVolume",      DescribeFog);
   registry.AddComponent<MeshRenderer>   ("mesh",      "MeshRenderer",   DescribeMesh);
   registry.AddComponent<Text3D>         ("text3d",    "Text3D",         DescribeText3D);
   registry.AddComponent<UIElement>      ("ui",        "UIElement",      DescribeUI);

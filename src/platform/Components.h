@@ -71,7 +71,23 @@ class Light : public Component {
   float intensity = 1.0f;
   float range = 10.0f;      // metres
   float spotAngle = 45.0f;  // degrees, full cone
+  // 0 a steady lamp; up to 1 a failing bulb that stutters, down to dark at 1. Its stutters
+  // repeat under the same run seed.
+  float flicker = 0.0f;
   bool enabled = true;
+};
+
+// Thicker (or thinner) distance fog while the camera is inside a box round the object: mist
+// over a yard or a river. Where boxes overlap, the smaller one has the last word; over `fade`
+// metres inside its edges a box blends in from the fog around it. A box of size 0 is the whole
+// scene. The fog is the camera's background colour unless the box gives its own (alpha above
+// 0), which is then also the sky's: a misty night has a grey sky, and far things fade into it.
+class FogVolume : public Component {
+ public:
+  float density = 0.03f;  // per metre
+  Vec3 size{0, 0, 0};     // metres, centred on the object; 0 = everywhere
+  float fade = 2.0f;      // metres
+  Color color{0, 0, 0, 0};
 };
 
 // The level builder's shapes. Figure is a posed character (grandpa, granny, dog) of unit size.
@@ -101,6 +117,9 @@ class MeshRenderer : public Component {
   // Figure look: "grandpa", "granny", "dog", "player".
   std::string figure;
   bool emissive = false;
+  // A soft dark disc on the ground under the mesh's box (upright furniture). Figures that walk
+  // always have one.
+  bool blobShadow = false;
   bool enabled = true;
 };
 

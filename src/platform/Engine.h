@@ -48,6 +48,10 @@ struct EngineConfig {
   std::string language;  // "" = from the environment
   int screenWidth = 1280;
   int screenHeight = 720;
+  // A person plays in the window. Only then does the game ask outside services whose answer
+  // would change the run (the gift icon's connectivity probe); headless runs, screenshots,
+  // replays and tests leave them alone, so equal runs stay equal.
+  bool withPlayer = false;
 };
 
 class Engine {

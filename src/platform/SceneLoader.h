@@ -14,6 +14,11 @@
 // enums, defaults: `hollowhouse --list-schema`). Values must fit: numbers within float or int
 // range, layers 0-31, shape sizes and radii above 0; a scene's navmesh shapes must be finite,
 // near the origin, with floor area, and together within the navmesh's cell budget.
+//
+// The validator (ValidateScene, `hollowhouse --headless --validate-scenes`) reports every problem
+// of a scene in the same form, one line each, also what its scripts declare (ScriptRegistry.h):
+// a looked-up name missing or there twice, a script's own check (a locked door's key is not in
+// the scene), a place the player is sent to that cannot be walked to from its start.
 #pragma once
 
 #include <functional>
@@ -50,6 +55,8 @@ class SceneLoader {
 
   // Every problem in a scene or template, not just the first (the validator).
   std::vector<std::string> ValidateScene(const std::string& name);
+  // The same for a scene already read, as if it were scenes/<name>.json.
+  std::vector<std::string> ValidateSceneJson(const nlohmann::json& scene, const std::string& name);
   std::vector<std::string> ValidateTemplate(const std::string& path);
 
   // The state of one build (public so the file's helpers can report through it).

@@ -32,6 +32,14 @@
 // or sit inside a member (`r.Partner("FPSController", [](Door& d) -> ObjectRef& { return
 // d.tap.Player; })`). Names looked up later on purpose, or never kept as a reference, go in
 // r.Finds for the validator alone.
+//
+// The validator also runs what a script declares about the scene it sits in:
+//
+//   r.Reaches("SpawnPoint", kMarkerTags);  // each object so tagged can be walked to from there
+//   r.Check([](const Door& d, const SceneNames& names) -> std::string { ... });
+//
+// A check reads the script as the scene set it up (fields applied, before any hook) and returns
+// what is missing, or "" when nothing is.
 #pragma once
 
 #include <functional>
@@ -82,6 +90,10 @@ struct FieldInfo {
   std::function<nlohmann::json(const Component&)> get;
 };
 
+// How many objects of each name a scene holds (template copies and children included).
+using SceneNames = std::map<std::string, int>;
+using SceneCheck = std::function<std::string(const GameScript&, const SceneNames&)>;
+
 struct PartnerInfo {
   std::string name;
   bool optional = false;
@@ -104,6 +116,11 @@ struct ScriptType {
   std::vector<std::string> templates;
   // The references filled before the first frame; the required ones are in `finds` too.
   std::vector<PartnerInfo> partners;
+  // Objects tagged so must be reachable on foot, on a navmesh made for the player's capsule, from
+  // the object named `walkStart`, in a scene that has that object.
+  std::string walkStart;
+  std::vector<std::string> walkTargetTags;
+  std::vector<SceneCheck> checks;
   const FieldInfo* FindField(const std::string& field) const;
 };
 
@@ -147,6 +164,19 @@ class ScriptBuilder {
   template <class C>
   ScriptBuilder& OptionalPartner(const std::string& name, C* T::*component) {
     return AddPartner(name, true, ComponentFill(component));
+  }
+  // Every tag of `tags` (a table's column) names places to walk to from the object `start`.
+  template <class Range>
+  ScriptBuilder& Reaches(const std::string& start, const Range& tags) {
+    type_.walkStart = start;
+    for (const auto& t : tags) type_.walkTargetTags.push_back(t);
+    return *this;
+  }
+  ScriptBuilder& Check(std::function<std::string(const T&, const SceneNames&)> check) {
+    type_.checks.push_back([check = std::move(check)](const GameScript& s, const SceneNames& n) {
+      return check(static_cast<const T&>(s), n);
+    });
+    return *this;
   }
   ScriptBuilder& Templates(std::initializer_list<const char*> paths) {
     for (auto* p : paths) type_.templates.push_back(p);

@@ -3,12 +3,21 @@
 #include "core/VariblesGlobal.h"
 #include "platform/Engine.h"
 #include "platform/ScriptRegistry.h"
+#include "platform/Settings.h"
 #include "platform/WebRequest.h"
 #include "screens/ScreenParts.h"
 
 namespace hh {
 
 void IcoPresent::OnFirstFrame() {
+  // Without a person playing, the icon stays and nothing is asked: the probe's answer comes at
+  // no fixed frame, so it would make equal runs differ. A setting can ask for it anyway.
+  const nlohmann::json* always = engine().settings().Find(web_settings::kProbeWithoutPlayer);
+  const bool probe = engine().config().withPlayer || (always && always->is_boolean() && *always);
+  if (!probe) {
+    step = -1;
+    return;
+  }
   StartSequence(GetRequest(engine().settings().GetString(web_settings::kConnectivityProbe)));
 }
 

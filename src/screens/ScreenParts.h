@@ -26,6 +26,8 @@ inline constexpr const char* kStoreDetailsPrefix = "web.storeDetailsPrefix";
 inline constexpr const char* kPrivacyPolicy = "web.privacyPolicy";
 inline constexpr const char* kConsentPolicy = "web.consentPolicy";
 inline constexpr const char* kConnectivityProbe = "web.connectivityProbe";
+// true: the gift icon probes also in runs without a person playing (headless, tests).
+inline constexpr const char* kProbeWithoutPlayer = "web.probeWithoutPlayer";
 }  // namespace web_settings
 
 // This application's own page in the store: the store's details-link prefix followed by the

@@ -63,6 +63,10 @@ TEST_F(ReplayDump, TwoEqualRunsGiveByteEqualDumpsOfTheWholeEndState) {
   EXPECT_EQ(player["position"].size(), 3u);
   EXPECT_EQ(player["rotation"].size(), 4u);
   EXPECT_EQ(player["active"], true);
+  // The gift icon is on the play overlay and stays: a run without a person playing asks the
+  // network nothing, so its answer cannot make two equal runs differ.
+  ASSERT_TRUE(j["objects"].contains("Canvas/IcoPresent"));
+  EXPECT_EQ(j["objects"]["Canvas/IcoPresent"]["active"], true);
   // Floats in their shortest form: the mouse sensitivity 0.4 reads "0.4", not 0.4000000059604645.
   EXPECT_NE(text.find("\"Sensitivity\": 0.4,"), std::string::npos);
 }

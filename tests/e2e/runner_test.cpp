@@ -139,9 +139,9 @@ TEST_F(Runner, ListSchemaPrintsEveryComponentAndScriptAsJson) {
   for (auto& c : schema["components"]) components[c["name"]] = c;
   for (auto& s : schema["scripts"]) scripts[s["name"]] = s;
   for (const char* key : {"collider", "rigidbody", "mover", "agent", "navArea", "animator", "audio",
-                          "camera", "light", "mesh", "text3d", "ui", "canvas"})
+                          "camera", "light", "fog", "mesh", "text3d", "ui", "canvas"})
     EXPECT_TRUE(components.count(key)) << key;
-  EXPECT_EQ(components.size(), 13u);
+  EXPECT_EQ(components.size(), 14u);
   for (const char* script : {"Door", "SaveLoadG", "HumanPa", "FirstPersonController"})
     EXPECT_TRUE(scripts.count(script)) << script;
   // Every registered script of the program, each field with a name, a type and a default.
@@ -165,6 +165,8 @@ TEST_F(Runner, ListSchemaPrintsEveryComponentAndScriptAsJson) {
   EXPECT_EQ(field("collider", "shape")["default"], "box");
   EXPECT_EQ(field("collider", "size")["positive"], true);
   EXPECT_EQ(field("light", "range")["default"], 10.0);
+  EXPECT_EQ(field("light", "flicker")["default"], 0.0) << "a lamp is steady unless it says";
+  EXPECT_EQ(field("mesh", "blobShadow")["default"], false);
   EXPECT_EQ(field("mover", "height")["default"].get<float>(), 1.8f);
   EXPECT_EQ(field("camera", "cullingMask")["default"].size(), 32u);
 }

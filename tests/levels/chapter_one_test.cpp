@@ -267,6 +267,16 @@ TEST_P(ChapterOne, WithEveryLockOpenEveryItemMarkerAndLockIsWithinReachOfTheSpaw
   EXPECT_TRUE(h.Reachable("Car"));
 }
 
+// The house holds the player until a lock opens: with every lock shut (the front door, the
+// shortcut panels) no gap in an outer wall leads from the spawn to the yard or the garage.
+TEST_P(ChapterOne, WithEveryLockShutTheYardCannotBeReachedFromTheSpawn) {
+  House h(GetParam().name);
+  ASSERT_TRUE(h.loaded());
+  ASSERT_TRUE(h.Build(GatesOf(h.doc()), {}));
+  EXPECT_FALSE(h.Reachable("Car"));
+  EXPECT_FALSE(h.Reachable("GarageFloor"));
+}
+
 // Opening every lock whose tool can be reached, again and again from the spawn, opens them all;
 // so no lock hides what it needs.
 TEST_P(ChapterOne, TheLocksOpenOneAfterAnotherUntilTheCarCanBeRepaired) {

@@ -178,6 +178,42 @@ TEST_F(Game2Scene, EveryLockedDoorsKeyIsInTheScene) {
   EXPECT_EQ(locked, 3) << "the dark gate, the shed and the smokehouse";
 }
 
+// The plank over the footbridge's gap is hidden until the player lays it, and it is no floor of
+// the navmesh the level builds at its load: the pursuers stop at the gap, as the player must.
+TEST_F(Game2Scene, ThePursuersNavmeshEndsAtTheFootbridgesGap) {
+  w.Step(1);
+  EXPECT_FALSE(Object("set_wood").activeSelf());
+  Vec3 bank, deck, farBank;
+  ASSERT_TRUE(w->nav().NearestPoint({-70, 0, -33}, bank));
+  ASSERT_TRUE(w->nav().NearestPoint({-70, 0, -28.5}, deck));
+  ASSERT_TRUE(w->nav().NearestPoint({-70, 0, -17}, farBank));
+  EXPECT_LT(deck.z, -27.4f) << "the near deck ends at the gap";
+  EXPECT_TRUE(w->nav().PathExists(bank, deck)) << "the near deck is theirs";
+  EXPECT_FALSE(w->nav().PathExists(deck, farBank)) << "a pursuer walks over the gap";
+  EXPECT_FALSE(w->nav().PathExists(bank, farBank));
+}
+
+// The red lamp over the boathouse door shows the power on; cutting the red cable puts it out and
+// lights the green one.
+TEST_F(Game2Scene, CuttingTheRedCablePutsOutTheRedLampAndLightsTheGreenOne) {
+  w.Step(1);
+  SceneObject* red = w->FindAny("CodeDoorRed");
+  ASSERT_NE(red, nullptr);
+  EXPECT_TRUE(red->activeInHierarchy());
+  EXPECT_FALSE(Object("CodeDoorGreen").activeInHierarchy());
+  SceneObject& cable = Object("RedCabel");
+  Object("FPSController").SetPosition({cable.position().x, 0, cable.position().z - 1.8f});
+  V::SelectObject = "Kusachki";
+  GameScript* cut = cable.FindScript("RedCabel");
+  ASSERT_NE(cut, nullptr);
+  cut->OnTapDown();
+  cut->OnTapUp();
+  w.Step(2);
+  EXPECT_EQ(V::game2_OpenDoor, 1);
+  EXPECT_EQ(w->FindAny("CodeDoorRed"), nullptr) << "the red lamp is still lit";
+  EXPECT_TRUE(Object("CodeDoorGreen").activeInHierarchy());
+}
+
 TEST_F(Game2Scene, TheDogWalkingIntoTheArrivalZoneDoesNotEndTheGrandpasRound) {
   w.Step(1);
   SceneObject* zone = w->Find("game2PaTrigger");

@@ -72,11 +72,15 @@ TEST_F(SliceRender, TheHouseIsDrawnAndItsLampsLightIt) {
   Image lit = Render(w.engine());
   EXPECT_GT(DistinctColours(lit), 150)
       << "walls, floor, furniture and overlay; a blank frame has a few";
+  // The lamps' share of the picture, without the icons that shine the same either way.
+  for (SceneObject* obj : w->AllObjects())
+    if (obj->Get<Canvas>()) obj->SetActive(false);
+  Image world = Render(w.engine());
   for (SceneObject* obj : w->AllObjects())
     if (auto* light = obj->Get<Light>()) light->enabled = false;
   Image dark = Render(w.engine());
-  const PixelRect world{0, 0, kWidth, kHeight * 3 / 4};
-  EXPECT_GT(MeanLuma(lit, world), 2.0f * MeanLuma(dark, world) + 0.05f);
+  const PixelRect all = Whole(world);
+  EXPECT_GT(MeanLuma(world, all), 2.0f * MeanLuma(dark, all) + 0.05f);
 }
 
 TEST_F(SliceRender, TakingTheEnergyCanPutsItsMessageInTheInfoBox) {

@@ -80,8 +80,10 @@ std::string ClosedPortUrl() {
 
 class GiftIcon : public ::testing::Test {
  protected:
-  void Start(const std::string& probe) {
-    w->settings().Set({{"web", {{"connectivityProbe", probe}}}});
+  // `probe` is the address; a test world has no person playing, so the setting asks for it.
+  void Start(const std::string& probe, bool probeWithoutPlayer = true) {
+    w->settings().Set(
+        {{"web", {{"connectivityProbe", probe}, {"probeWithoutPlayer", probeWithoutPlayer}}}});
     ASSERT_TRUE(w.Load(R"({"scene": "play", "objects": [
       {"name": "Canvas", "components": {"canvas": {}}, "children": [
         {"template": "UI/IcoPresent"}]}]})"));
@@ -120,6 +122,16 @@ TEST_F(GiftIcon, ClosedPortRemovesTheIcon) {
   Start(ClosedPortUrl());
   StepUntilAnswered();
   EXPECT_FALSE(w->FindAny("IcoPresent"));
+}
+
+// A run without a person playing (headless, a replay, a screenshot) asks nobody: the icon
+// stays from the first frame on, so two equal runs end alike whatever the network does.
+TEST_F(GiftIcon, WithoutAPlayerTheIconStaysAndAsksNothing) {
+  Start(ClosedPortUrl(), /*probeWithoutPlayer=*/false);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->step, -1) << "finished without a request";
+  w.Step(30);
+  EXPECT_TRUE(w.Shown("IcoPresent"));
 }
 
 TEST_F(GiftIcon, RewardShownElsewhereRemovesTheIconAndItsButtonRaisesTheFlag) {

@@ -56,6 +56,14 @@ Obj& Obj::Emissive() {
   j_["components"]["mesh"]["emissive"] = true;
   return *this;
 }
+Obj& Obj::BlobShadow() {
+  j_["components"]["mesh"]["blobShadow"] = true;
+  return *this;
+}
+Obj& Obj::Flicker(double amount) {
+  j_["components"]["light"]["flicker"] = amount;
+  return *this;
+}
 Obj& Obj::BoxCollider(const V3& size, bool trigger) {
   json c = {{"shape", "box"}, {"size", Arr(size)}};
   if (trigger) c["isTrigger"] = true;
@@ -129,6 +137,13 @@ Obj PointLight(const std::string& name, const V3& p, const RGB& color, double in
   return Obj(name).Pos(p).Comp(
       "light",
       {{"type", "point"}, {"color", Arr(color)}, {"intensity", intensity}, {"range", range}});
+}
+
+Obj FogBox(const std::string& name, const V3& center, const V3& size, double density, double fade,
+           const RGB& mist) {
+  json fog = {{"density", density}, {"size", Arr(size)}, {"fade", fade}};
+  if (mist.a > 0) fog["color"] = Arr(mist);
+  return Obj(name).Pos(center).Comp("fog", fog);
 }
 
 Obj Lamp(const std::string& name, const V3& p, const RGB& color, double intensity, double range) {

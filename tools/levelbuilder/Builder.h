@@ -41,6 +41,10 @@ class Obj {
   Obj& Mesh(const std::string& shape, const RGB& color, const std::string& texture = "");
   // The mesh glows (lamp bulbs): drawn at full colour whatever the light.
   Obj& Emissive();
+  // A soft dark disc on the ground under the mesh (upright furniture standing on a floor).
+  Obj& BlobShadow();
+  // The light stutters like a failing bulb, by `amount` 0..1 (1 drops out completely).
+  Obj& Flicker(double amount);
   Obj& BoxCollider(const V3& size = {1, 1, 1}, bool trigger = false);
   Obj& Trigger(const V3& size = {1, 1, 1}) { return BoxCollider(size, true); }
   // Static geometry the navmesh walks on, or that cuts it.
@@ -74,6 +78,11 @@ Obj Zone(const std::string& name, const V3& center, const V3& size);
 Obj Marker(const std::string& name, const std::string& tag, const V3& p);
 Obj PointLight(const std::string& name, const V3& p, const RGB& color, double intensity,
                double range);
+// Distance fog `density` (per metre) while the camera is in the box `size` round `center`,
+// blending in over `fade` metres inside its edges; the smaller of two boxes wins. A `mist`
+// colour with alpha above 0 is the fog's and the sky's colour there; else the camera's.
+Obj FogBox(const std::string& name, const V3& center, const V3& size, double density, double fade,
+           const RGB& mist = {0, 0, 0, 0});
 // A ceiling lamp: a point light with a small glowing bulb under it.
 Obj Lamp(const std::string& name, const V3& p, const RGB& color, double intensity, double range);
 
@@ -111,6 +120,9 @@ inline const RGB kGrass{0.22, 0.34, 0.16};
 inline const RGB kStone{0.42, 0.42, 0.4};
 inline const RGB kMetal{0.55, 0.56, 0.6};
 inline const RGB kWarmLight{1.0, 0.78, 0.5};
+// Night mist outdoors, and the paler mist over water.
+inline const RGB kNightMist{0.05, 0.06, 0.08};
+inline const RGB kRiverMist{0.07, 0.08, 0.1};
 inline const RGB kTiles{0.55, 0.55, 0.5};
 inline const RGB kRug{0.4, 0.14, 0.1};
 

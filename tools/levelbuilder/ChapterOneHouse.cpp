@@ -55,6 +55,9 @@
 // Yard: the porch faces south; the car stands at z -22 without its front wheels, the grandpa
 // watches it from the path; the garage (x 10..18, z -28..-20: [wrench], cage <grate: crowbar>
 // with [wheel2]) and the woodshed (x -22..-16, z -30..-25: [axe], (wheel1)).
+#include <cmath>
+#include <string>
+
 #include "ChapterOneHouse.h"
 
 #include "HouseParts.h"
@@ -133,9 +136,9 @@ constexpr double kStoreyWall = 3.0;
 constexpr double kRail = 1.0;
 
 const WallRow kWalls[] = {
-    // Ground floor: the outer walls the shortcut panels open (Dver in the kitchen, Dver2 in the
+    // Ground floor: the outer walls the shortcut panels open (Dver in the north wall, Dver2 in the
     // pantry), and the cellar stair's enclosure with its hatch at the stair head.
-    {"WallEast", {10, 0, -8}, {10, 0, 8}, kStoreyWall, {{-6, 1.0}}, 2.1, kBrick, "brick"},
+    {"WallEast", {10, 0, -8}, {10, 0, 8}, kStoreyWall, {{7, 1.0}}, 2.1, kBrick, "brick"},
     {"WallNorth", {-10, 0, 8}, {10, 0, 8}, kStoreyWall, {{7.5, 1.0}}, 2.1, kBrick, "brick"},
     {"CellarStairWall", {2.0, 0, 1.3}, {2.0, 0, 7.0}, kStoreyWall, {}, 2.1, kPlaster, ""},
     {"CellarStairHead", {0, 0, 1.3}, {2.0, 0, 1.3}, kStoreyWall, {{1.0, 1.4}}, 2.1, kPlaster, ""},
@@ -294,27 +297,52 @@ const RGB kGreenLight{0.5, 1.0, 0.55};
 // Lamps lead the way: a warm one over each stair, a green one at the workshop door.
 const LampRow kLamps[] = {
     {"LampPantryStair", {2.8, 2.75, 1.6}, 0.8, 6, kWarmLight},
-    {"LampUpHall", {5.5, 6.05, -3}, 1.2, 9, kWarmLight},
-    {"LampUpHallNorth", {5.5, 6.05, 5}, 1.0, 8, kWarmLight},
-    {"LampStudy", {-6.5, 6.05, -2.5}, 1.1, 8, kWarmLight},
-    {"LampBath", {-6.5, 6.05, 5.5}, 0.9, 7, kColdLight},
-    {"LampNursery", {-0.5, 6.05, 5.5}, 0.8, 6, kWarmLight},
+    {"LampUpHall", {5.5, 6.05, -3}, 1, 6.5, kWarmLight},
+    {"LampUpHallNorth", {5.5, 6.05, 5}, 0.8, 5.5, kWarmLight},
+    {"LampStudy", {-6.5, 6.05, -2.5}, 0.9, 5.5, kWarmLight},
+    {"LampBath", {-6.5, 6.05, 5.5}, 0.8, 5, kColdLight},
+    {"LampNursery", {-0.5, 6.05, 5.5}, 0.7, 4, kWarmLight},
     {"LampAtticStair", {9.2, 6.05, 0.6}, 0.8, 5, kWarmLight},
-    {"LampAttic", {0, 8.6, 0}, 1.5, 12, kWarmLight},
-    {"LampAtticCode", {0, 8.6, 6.2}, 1.0, 6, kWarmLight},
-    {"LampAtticNook", {-8.5, 8.6, -4.5}, 0.6, 5, kWarmLight},
+    {"LampAttic", {0, 8.6, 0}, 1.3, 8.5, kWarmLight},
+    {"LampAtticCode", {0, 8.6, 6.2}, 0.8, 4, kWarmLight},
+    {"LampAtticNook", {-8.5, 8.6, -4.5}, 0.5, 4, kWarmLight},
     {"LampCellarStair", {1, -0.55, 7.4}, 0.7, 5, kWarmLight},
-    {"LampCellarCorridor", {6, -0.55, 6.2}, 0.9, 8, kWarmLight},
+    {"LampCellarCorridor", {6, -0.55, 6.2}, 0.8, 5.5, kWarmLight},
     {"LampCellarGreenDoor", {8.2, -0.55, 5.2}, 0.7, 4, kGreenLight},
-    {"LampStoreroom", {4.2, -0.55, 1.2}, 0.9, 7, kWarmLight},
-    {"LampWorkshop", {8.2, -0.55, 1.2}, 1.1, 7, kWarmLight},
-    {"LampCodeRoom", {4.4, -0.55, -5}, 0.9, 7, kWarmLight},
-    {"LampSideRoom", {8.5, -0.55, -5}, 0.5, 5, kWarmLight},
-    {"LampGarage", {14, 2.9, -22.5}, 1.2, 9, kWarmLight},
-    {"LampGarageDoor", {12, 2.9, -19.4}, 1.0, 8, kWarmLight},
-    {"LampGarageCage", {14, 2.9, -26.5}, 0.7, 5, kColdLight},
-    {"LampWoodshed", {-19, 2.3, -27.5}, 0.9, 6, kWarmLight},
+    {"LampStoreroom", {4.2, -0.55, 1.2}, 0.8, 5, kWarmLight},
+    {"LampWorkshop", {8.2, -0.55, 1.2}, 0.9, 5, kWarmLight},
+    {"LampCodeRoom", {4.4, -0.55, -5}, 0.8, 5, kWarmLight},
+    {"LampSideRoom", {8.5, -0.55, -5}, 0.4, 4, kWarmLight},
+    {"LampGarage", {14, 2.9, -22.5}, 1, 6.5, kWarmLight},
+    {"LampGarageDoor", {12, 2.9, -19.4}, 1, 8, kWarmLight},
+    {"LampGarageCage", {14, 2.9, -26.5}, 0.6, 4, kColdLight},
+    {"LampWoodshed", {-19, 2.3, -27.5}, 0.8, 4, kWarmLight},
 };
+
+// Failing bulbs, by how deep they stutter: the cellar corridor and the upstairs hall's far end,
+// where the walk is already tense. Every stair keeps a steady lamp.
+struct FlickerRow {
+  const char* lamp;
+  double amount;
+};
+const FlickerRow kFlickeringLamps[] = {
+    {"LampCellarCorridor", 0.8},
+    {"LampUpHallNorth", 0.55},
+};
+
+double FlickerOf(const std::string& lamp) {
+  for (const auto& f : kFlickeringLamps)
+    if (lamp == f.lamp) return f.amount;
+  return 0;
+}
+
+// True for a box whose bottom rests on one of the floors (not a shelf on a wall).
+bool OnAFloor(const V3& center, const V3& size) {
+  const double bottom = center.y - size.y / 2;
+  for (double floor : {kCellarY, kGroundY, kUpperY, kAtticY})
+    if (std::fabs(bottom - floor) < 0.05) return true;
+  return false;
+}
 
 struct FurnitureRow {
   const char* name;
@@ -373,9 +401,14 @@ void AddChapterOneHouse(Scene& s) {
   for (const auto& w : kWalls)
     s.Add(Wall(w.name, w.from, w.to, w.height, kWallThickness, w.color, w.gaps, w.gapHeight,
                w.texture));
-  for (const auto& l : kLamps) s.Add(Lamp(l.name, l.position, l.color, l.intensity, l.range));
+  for (const auto& l : kLamps) {
+    Obj lamp = Lamp(l.name, l.position, l.color, l.intensity, l.range);
+    if (double amount = FlickerOf(l.name); amount > 0) lamp.Flicker(amount);
+    s.Add(lamp);
+  }
   for (const auto& f : kFurniture)
-    s.Add(DressedFurniture(f.name, f.center, f.size, f.color, f.texture));
+    s.Add(
+        DressedFurniture(f.name, f.center, f.size, f.color, f.texture, OnAFloor(f.center, f.size)));
   // The stair up from the pantry (foot at z 1.4, head at z 7.4 on the upper floor), the stair
   // down to the basement beside it (head at z 1.4 behind its hatch), the hatch stair to the
   // attic in the upstairs hall.

@@ -70,9 +70,9 @@ struct LampRow {
 
 // Warm lamps under the ceiling of a dark house.
 const LampRow kLamps[] = {
-    {"LampHall", {0, 2.75, -3.5}, 1.3, 8},    {"LampLiving", {-6.5, 2.75, -3.5}, 1.5, 9},
-    {"LampKitchen", {6.5, 2.75, -4}, 1.5, 9}, {"LampBedroom", {-5, 2.75, 5}, 1.1, 8},
-    {"LampPantry", {5, 2.75, 4}, 0.9, 8},     {"LampHallNorth", {-1.5, 2.75, 1}, 0.6, 5},
+    {"LampHall", {0, 2.75, -3.5}, 1.0, 6.5},  {"LampLiving", {-6.5, 2.75, -3.5}, 1.1, 7},
+    {"LampKitchen", {6.5, 2.75, -4}, 1.1, 7}, {"LampBedroom", {-5, 2.75, 5}, 1.2, 7},
+    {"LampPantry", {5, 2.75, 4}, 0.8, 6},     {"LampHallNorth", {-1.5, 2.75, 1}, 0.6, 5},
 };
 
 struct FurnitureRow {
@@ -110,9 +110,10 @@ const FurnitureRow kFurniture[] = {
     {"Crates", {1.2, 0.4, 7.2}, {1.2, 0.8, 1.0}, kWood, "wood"},
 };
 
-// A piece of furniture: a solid box that cuts the navmesh, dressed by the model kit.
+// A piece of furniture: a solid box that cuts the navmesh, dressed by the model kit, with a soft
+// shadow on the floor.
 Obj Furniture(const FurnitureRow& f) {
-  return DressedFurniture(f.name, f.center, f.size, f.color, f.texture);
+  return DressedFurniture(f.name, f.center, f.size, f.color, f.texture, true);
 }
 
 }  // namespace
@@ -168,9 +169,12 @@ void AddYard(Scene& s) {
                             {"color", Arr(RGB{0.35, 0.4, 0.6})},
                             {"intensity", 0.45}}));
   s.Add(Lamp("PorchLamp", {0, 2.7, -9.5}, kWarmLight, 1.0, 7));
+  // Mist over the yard, thinner under the house's roof: far things fade out of the night.
+  s.Add(FogBox("YardMist", {0, 2, -12}, {60, 16, 60}, 0.06, 4, kNightMist));
+  s.Add(FogBox("HouseAir", {0, 3, 0}, {20.4, 13, 16.4}, 0.03, 0.6));
   // A lamp post by the car, so the car can be seen from the porch.
   s.Add(DressedFurniture("YardLampPost", {-3.2, 1.6, -19.5}, {0.14, 3.2, 0.14}, kDarkWood, "wood"));
-  s.Add(Lamp("YardLamp", {-3.0, 3.1, -19.5}, kWarmLight, 1.3, 11));
+  s.Add(Lamp("YardLamp", {-3.0, 3.1, -19.5}, kWarmLight, 1.6, 12));
   // The fence round the yard.
   const RGB fence{0.3, 0.22, 0.15};
   s.Add(Wall("FenceSouth", {-30, 0, -42}, {30, 0, -42}, 1.6, 0.1, fence, {}, 2.2, "wood"));

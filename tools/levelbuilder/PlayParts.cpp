@@ -14,6 +14,7 @@ void AddPlayerAndOverlay(Scene& s, const V3& spawn, double yaw) {
             .Comp("canvas", json::object())
             .Child(Obj::FromTemplate("Player/PlayerUI"))
             .Child(Obj::FromTemplate("UI/IcoSetup"))
+            .Child(Obj::FromTemplate("UI/IcoPresent"))
             .Child(panelBlock));
   s.Add(Object("GameManager")
             .Script("VariblesGlobalText")

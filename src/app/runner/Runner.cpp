@@ -26,6 +26,10 @@ std::unique_ptr<Engine> MakeEngine(const RunOptions& o) {
   c.language = o.language;
   c.screenWidth = o.width;
   c.screenHeight = o.height;
+  // Only a window run that nobody scripts, records or photographs has a person playing.
+  c.withPlayer = !o.validate && !o.headless && o.screenshot.empty() && o.screenshotsAt.empty() &&
+                 o.benchFrames == 0 && o.inputFile.empty() && o.recordFile.empty() &&
+                 o.dumpFile.empty();
   if (o.mode >= 0) VariblesGlobal::GameMode = o.mode;
   auto engine = std::make_unique<Engine>(c);
   if (o.noAds) engine->ads().ForceOff();

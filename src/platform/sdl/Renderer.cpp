@@ -11,6 +11,8 @@
 #include "platform/Engine.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/sdl/FigurePose.h"
+#include "platform/sdl/Flicker.h"
+#include "platform/sdl/FogBoxes.h"
 #include "platform/sdl/Shaders.h"
 #include "platform/sdl/Utf8.h"
 
@@ -44,6 +46,22 @@ bool SphereVisible(const std::array<Vec4, 6>& planes, const Vec3& c, float radiu
   return true;
 }
 
+// The blob shadow: a see-through black disc just above the ground under a mesh's unit box,
+// a little wider than the box, its texture stretched once over it. Raised off the ground by a
+// few millimetres so the depth test keeps it over the floor at any distance in a room.
+constexpr float kBlobLift = 0.015f;  // metres
+constexpr float kBlobSpread = 1.7f;  // times the box's footprint
+constexpr float kBlobFigureSpread = 1.8f;
+constexpr float kBlobOpacity = 0.7f;
+// Metres from the camera beyond which a blob is not drawn: in the dark and at that size it
+// no longer shows, and each one is a blended draw the software rasteriser pays for.
+constexpr float kBlobFarDistance = 9.0f;
+
+Mat4 BlobModel(const Mat4& world, float spread) {
+  return glm::translate(Mat4{1}, Vec3{0, kBlobLift, 0}) * world *
+         glm::translate(Mat4{1}, Vec3{0, -0.5f, 0}) * glm::scale(Mat4{1}, Vec3{spread, 1, spread});
+}
+
 // The animator that poses a figure: on its object or the nearest parent with one.
 const Animator* FindAnimator(const SceneObject& obj) {
   for (const SceneObject* o = &obj; o; o = o->parent())
@@ -59,6 +77,18 @@ float GroundSpeed(const SceneObject& obj) {
       return std::sqrt(v.x * v.x + v.z * v.z);
     }
   return 0;
+}
+
+// How bright a lamp object's light is this frame: below 1 while a flickering bulb stutters.
+float LampLevel(const SceneObject& lampObj, const Light& light, uint64_t seed, double time) {
+  if (!(light.flicker > 0)) return 1.0f;
+  return FlickerLevel(seed, FlickerKey(lampObj.name()), time, light.flicker);
+}
+
+// The light a glowing mesh belongs to: its bulb dims with a flickering lamp.
+const Light* OwningLamp(const SceneObject& obj) {
+  const SceneObject* p = obj.parent();
+  return p ? p->Get<Light>() : nullptr;
 }
 
 }  // namespace
@@ -145,10 +175,12 @@ void Renderer::Gather(Engine& engine) {
   items_.clear();
   texts_.clear();
   lights_.clear();
+  fogBoxes_.clear();
   cameras_.clear();
   hasSun_ = false;
   float sunStrength = -1;
   const float time = static_cast<float>(engine.time().time);
+  const uint64_t seed = engine.config().seed;
   for (SceneObject* obj : engine.AllObjects()) {
     if (!obj->activeInHierarchy() || obj->destroyed()) continue;
     const unsigned layerBit = 1u << (obj->layer & 31);
@@ -163,19 +195,28 @@ void Renderer::Gather(Engine& engine) {
           const Animator* anim = FindAnimator(*obj);
           FigurePose pose = anim ? PoseFromParams(anim->params) : FigurePose::Idle;
           pose = GaitFor(mr->figure, pose, GroundSpeed(*obj));
+          AddBlob(world, kBlobFigureSpread, layerBit);
           for (const FigurePart& p : BuildFigure(mr->figure, pose, time, mr->color)) {
             items_.emplace_back(p.shape, world * p.local, p.color, textures_.Get(""),
                                 Vec4{1, 1, 0, 0}, p.emissive || mr->emissive, layerBit);
             items_.back().maxSegments = kFigureRoundSegments;
           }
         } else {
-          items_.emplace_back(mr->shape, world, mr->color, tex, texST, mr->emissive, layerBit);
+          Color color = mr->color;
+          if (mr->emissive)
+            if (const Light* lamp = OwningLamp(*obj); lamp && lamp->enabled) {
+              const float level = LampLevel(*obj->parent(), *lamp, seed, engine.time().time);
+              color = {color.r * level, color.g * level, color.b * level, color.a};
+            }
+          items_.emplace_back(mr->shape, world, color, tex, texST, mr->emissive, layerBit);
+          if (mr->blobShadow) AddBlob(world, kBlobSpread, layerBit);
         }
       } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
         if (cam->enabled) cameras_.emplace_back(obj, cam);
       } else if (auto* light = dynamic_cast<Light*>(comp)) {
         if (!light->enabled || light->intensity <= 0) continue;
-        Vec3 color = Vec3(light->color) * light->intensity;
+        Vec3 color = Vec3(light->color) * light->intensity *
+                     LampLevel(*obj, *light, seed, engine.time().time);
         if (light->type == LightType::Directional) {
           float strength = light->intensity;
           if (strength > sunStrength) {
@@ -190,6 +231,9 @@ void Renderer::Gather(Engine& engine) {
                              std::cos(half), light->type == LightType::Spot, layerBit,
                              std::max({color.r, color.g, color.b})});
         }
+      } else if (auto* fog = dynamic_cast<FogVolume*>(comp)) {
+        fogBoxes_.push_back({obj->position(), fog->size, fog->density, fog->fade, Vec3(fog->color),
+                             fog->color.a > 0});
       } else if (auto* text = dynamic_cast<Text3D*>(comp)) {
         if (!text->text.empty())
           texts_.push_back({obj->worldMatrix(), text->text, text->size, text->color, layerBit});
@@ -208,6 +252,17 @@ void Renderer::Gather(Engine& engine) {
         break;
       }
   }
+}
+
+void Renderer::AddBlob(const Mat4& world, float spread, unsigned layerBit) {
+  const Mat4 model = BlobModel(world, spread);
+  const float w = glm::length(Vec3(model[0])), d = glm::length(Vec3(model[2]));
+  if (!(w > 1e-4f && d > 1e-4f)) return;
+  // Box-mapped from metres: once over the disc, its middle at the texture's centre.
+  items_.emplace_back(MeshShape::Plane, model, Color{0, 0, 0, kBlobOpacity},
+                      textures_.Get(kBlobTextureName), Vec4{1 / w, 1 / d, 0.5f, 0.5f}, true,
+                      layerBit);  // black whatever the light: drawn unlit, fogged
+  items_.back().blob = true;
 }
 
 void Renderer::Prepare(Item& it) {
@@ -248,18 +303,21 @@ void Renderer::Draw(Engine& engine, int width, int height, const ImFont* font, G
 void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
                           const ImFont* font, GLuint fontTexture) {
   ++stats_.cameras;
+  const Vec3 camPos = camObj.position();
+  const Fog fog = FogAt(fogBoxes_, camPos, {look.fogDensity, Vec3(cam.background)});
   if (cam.clearDepthOnly) {
     glClear(GL_DEPTH_BUFFER_BIT);
   } else {
-    glClearColor(cam.background.r, cam.background.g, cam.background.b, 1);
+    glClearColor(fog.colour.r, fog.colour.g, fog.colour.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  const Vec3 camPos = camObj.position();
   const Mat4 viewProj =
       CameraProjection(cam, static_cast<float>(width) / std::max(height, 1)) * CameraView(camObj);
   const auto planes = FrustumPlanes(viewProj);
   const unsigned mask = cam.cullingMask;
-  const float fogFar = FogCullDistance(look.fogDensity);
+  const float fogDensity = fog.density;
+  const float fogFar = FogCullDistance(fogDensity);
+  stats_.fogDensity = fogDensity;
   // Pixels per metre at one metre from the eye.
   const float focalPx = 0.5f * static_cast<float>(height) /
                         std::tan(0.5f * std::clamp(cam.fieldOfView, 1.0f, 179.0f) * kDeg2Rad);
@@ -274,6 +332,10 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     if (it.distance > fogFar) {
       ++stats_.culled;
       ++stats_.fogCulled;
+      continue;
+    }
+    if (it.blob && it.distance > kBlobFarDistance) {
+      ++stats_.culled;
       continue;
     }
     if (!SphereVisible(planes, it.centre, it.radius)) {
@@ -291,12 +353,16 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   std::sort(blended_.begin(), blended_.end(),
             [](const Item* a, const Item* b) { return a->distance > b->distance; });
 
-  // The local lights in view (and not lost in the fog).
+  // The local lights in view (and not lost in the fog), nearest to the camera first.
   visibleLights_.clear();
   for (const LightItem& l : lights_)
     if (SphereVisible(planes, l.position, l.range) &&
         glm::length(l.position - camPos) - l.range < fogFar)
       visibleLights_.push_back(&l);
+  std::stable_sort(visibleLights_.begin(), visibleLights_.end(),
+                   [&](const LightItem* a, const LightItem* b) {
+                     return glm::length(a->position - camPos) < glm::length(b->position - camPos);
+                   });
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -331,7 +397,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     glUniform3fv(u.dirToLight, 1, glm::value_ptr(sunDir));
     glUniform3fv(u.dirColor, 1, glm::value_ptr(sunCol));
     glUniform3fv(u.camPos, 1, glm::value_ptr(camPos));
-    glUniform4f(u.fog, cam.background.r, cam.background.g, cam.background.b, look.fogDensity);
+    glUniform4f(u.fog, fog.colour.r, fog.colour.g, fog.colour.b, fogDensity);
     glUniform1i(u.tex, 0);
     p->uploadedLights.assign(1, -1);  // nothing uploaded yet for this camera
   }
@@ -384,16 +450,20 @@ void Renderer::DrawItem(const Item& it) {
 }
 
 bool Renderer::ChooseLights(const Item& it) {
-  // Each light that reaches the bounds, scored by how bright it is at their nearest point.
+  // Each light that reaches the bounds, scored by how bright it is at their nearest point. A
+  // wide surface (a floor under many lamps) is reached by all of them at full strength: it
+  // keeps the ones nearest the camera (the list's order), where the player looks.
+  const bool wide = it.radius > kWideRadius;
   lightScores_.clear();
   for (size_t i = 0; i < visibleLights_.size(); ++i) {
     const LightItem& l = *visibleLights_[i];
     float gap = std::max(0.0f, glm::length(l.position - it.centre) - it.radius);
     if (gap >= l.range) continue;
     float q = gap / l.range, fall = 1 - q * q;
-    lightScores_.emplace_back(-l.strength * fall * fall, static_cast<int>(i));
+    lightScores_.emplace_back(wide ? static_cast<float>(i) : -l.strength * fall * fall,
+                              static_cast<int>(i));
   }
-  const size_t cap = it.radius > kWideRadius ? kMaxLocalLightsWide : kMaxLocalLights;
+  const size_t cap = wide ? kMaxLocalLightsWide : kMaxLocalLights;
   if (lightScores_.size() > cap) {
     std::partial_sort(lightScores_.begin(), lightScores_.begin() + static_cast<long>(cap),
                       lightScores_.end());

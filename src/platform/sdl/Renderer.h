@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/FogBoxes.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/Meshes.h"
 #include "platform/sdl/Textures.h"
@@ -25,10 +26,12 @@ class SceneObject;
 
 namespace hh::gl {
 
-// The look of the lighting, shared by every scene: a dark house lit by warm lamps.
+// The look of the lighting, shared by every scene: a dark house at night, where the few weak
+// lamps make pools of light and the corners stay dark. The ambient is a faint cold night glow,
+// just enough that a wall out of every lamp's reach still shows its shape.
 struct LightingLook {
-  Vec3 ambientSky{0.20f, 0.20f, 0.24f};
-  Vec3 ambientGround{0.10f, 0.09f, 0.09f};
+  Vec3 ambientSky{0.125f, 0.125f, 0.155f};
+  Vec3 ambientGround{0.055f, 0.05f, 0.055f};
   float fogDensity = 0.03f;  // per metre
 };
 
@@ -41,8 +44,9 @@ struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;  // of the meshes drawn, before culling
   int culled = 0;
-  int localLights = 0;  // most local lights on one mesh
-  int fogCulled = 0;    // of `culled`: hidden by the fog
+  int localLights = 0;   // most local lights on one mesh
+  int fogCulled = 0;     // of `culled`: hidden by the fog
+  float fogDensity = 0;  // per metre, where the last camera drawn stands
 };
 
 // View and projection of a camera for a screen of `aspect` (width / height).
@@ -86,6 +90,7 @@ class Renderer {
     bool emissive;
     unsigned layerBit;
     int maxSegments = kRoundSegments;  // a figure's round parts stay low-poly however near
+    bool blob = false;  // a blob shadow: not drawn far from the camera, where it cannot show
     // Worked out once a frame by Prepare.
     float det = 0;  // of the model's linear part: 0 squashed flat, < 0 mirrored
     glm::mat3 normalMat{1};
@@ -126,6 +131,8 @@ class Renderer {
 
   void Gather(Engine& engine);
   static void Prepare(Item& item);
+  // A blob shadow under the unit box of `world`, `spread` times as wide.
+  void AddBlob(const Mat4& world, float spread, unsigned layerBit);
   void DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
                   const ImFont* font, GLuint fontTexture);
   void DrawItem(const Item& item);
@@ -147,6 +154,7 @@ class Renderer {
   std::vector<Item> items_;
   std::vector<TextItem> texts_;
   std::vector<LightItem> lights_;
+  std::vector<FogBox> fogBoxes_;
   bool hasSun_ = false;
   Vec3 sunToLight_{0, 1, 0}, sunColor_{0};
   std::vector<std::pair<const SceneObject*, const Camera*>> cameras_;

@@ -84,7 +84,28 @@ float Stripes(float u, float /*v*/) {
 
 }  // namespace
 
+namespace {
+
+// Opacity of the blob at u, v: a rounded square (so a box's corners stay in its shadow), full
+// over the middle half, eased out to none at the edges.
+float BlobAlpha(float u, float v) {
+  float du = u * 2 - 1, dv = v * 2 - 1;
+  float r = std::sqrt(std::sqrt(du * du * du * du + dv * dv * dv * dv));
+  float t = std::clamp((1 - r) / 0.45f, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
 std::vector<uint8_t> TexturePixels(const std::string& name, int size) {
+  if (name == kBlobTextureName && size > 0) {
+    std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4, 255);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x)
+        px[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<uint8_t>(
+            std::lround(BlobAlpha((x + 0.5f) / size, (y + 0.5f) / size) * 255));
+    return px;
+  }
   static const std::map<std::string, Pattern> patterns = {{"wood", Wood},   {"brick", Brick},
                                                           {"tiles", Tiles}, {"grass", Grass},
                                                           {"noise", Noise}, {"stripes", Stripes}};
@@ -143,7 +164,8 @@ GLuint TextureSet::Get(const std::string& name) {
   if (it != byName_.end()) return it->second;
   // Made the first time a mesh asks for it: a scene pays only for the patterns it shows.
   auto px = TexturePixels(name);
-  GLuint t = px.empty() ? white_ : MakeTexture(px.data(), kTextureSize, true);
+  // The blob is smooth all over: filtered without mip levels it needs none.
+  GLuint t = px.empty() ? white_ : MakeTexture(px.data(), kTextureSize, name != kBlobTextureName);
   byName_.emplace(name, t);
   return t;
 }

@@ -14,6 +14,9 @@ namespace hh::gl {
 // Names a MeshRenderer may use; "" (and any unknown name) is a flat surface.
 inline const char* const kTextureNames[] = {"wood", "brick", "tiles", "grass", "noise", "stripes"};
 inline constexpr int kTextureSize = 256;  // texels per side
+// A soft dark blot, white with alpha falling from the middle to nothing at the edges: the blob
+// shadow under figures and furniture, one disc over the whole texture.
+inline const char* const kBlobTextureName = "blob";
 
 // RGBA8 texels (size x size) of a named pattern; empty for an unknown name.
 std::vector<uint8_t> TexturePixels(const std::string& name, int size = kTextureSize);

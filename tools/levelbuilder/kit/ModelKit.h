@@ -28,8 +28,9 @@ struct Piece {
   V3 size;            // metres
   RGB color;
   const char* texture = "";
-  V3 euler = {};       // degrees
-  bool glows = false;  // bulbs, lights: drawn at full colour
+  V3 euler = {};        // degrees
+  bool glows = false;   // bulbs, lights: drawn at full colour
+  bool shadow = false;  // casts the soft blob shadow on the floor under it
 };
 using Model = std::vector<Piece>;
 
@@ -64,8 +65,10 @@ struct FurnitureLook {
 FurnitureLook LookOfFurniture(const std::string& name, const V3& size, const RGB& color);
 // A static box obstacle as before (same collider, same place, same navmesh) whose box mesh is
 // replaced by the kit's parts when the kit knows the name.
+// `shadow`: a soft blob shadow on the floor, under the look's widest part that stands on the
+// floor (none where only legs touch it, as under a table).
 Obj DressedFurniture(const std::string& name, const V3& center, const V3& size, const RGB& color,
-                     const std::string& texture);
+                     const std::string& texture, bool shadow = false);
 
 // Furniture, each for a footprint `size`, facing +z.
 Model Bed(const V3& size, const RGB& blanket);

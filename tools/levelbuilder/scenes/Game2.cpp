@@ -121,6 +121,10 @@ void AddGroundAndRiver(Scene& s) {
   s.Add(Box("GroundFarBank", {-90, -1.5, -15}, {70, 3, 14}, kGrass, "grass").Walkable());
   s.Add(Box("RiverBed", {-90, -2.75, -26}, {70, 0.5, 8}, kMud, "noise"));
   s.Add(Part("RiverWater", "box", {-90, -1.9, -26}, {70, 0.02, 8}, kWater));
+  // Night mist over the whole ground, thickest over the water; thin air under the barn's roof.
+  s.Add(FogBox("YardMist", {-90, 3, -54}, {70, 24, 92}, 0.06, 4, kNightMist));
+  s.Add(FogBox("RiverMist", {-90, 0, -26}, {70, 10, 22}, 0.12, 5, kRiverMist));
+  s.Add(FogBox("BarnAir", {-88, 3.5, -90}, {16, 7, 16}, 0.03, 0.6));
   s.Add(ScriptZone("game2MostDeathTtrigger", "game2MostDeathTtrigger", {-90, -1.6, -26},
                    {70, 1.6, 8}));
   // The fences: round the whole ground, and the one across it with the dark gate.
@@ -155,7 +159,7 @@ void AddBarn(Scene& s) {
             .Walkable());
   s.Add(Object("tp_ladder").Pos({kLoftEdgeX + 1.6, kLoftTop, kLadderView.z}));
   s.Add(Lamp("BarnLamp", {-91, 6.5, -90}, kWarmLight, 1.4, 12));
-  s.Add(Lamp("LoftLamp", {-83, 6.5, -93}, kWarmLight, 1.0, 8));
+  s.Add(Lamp("LoftLamp", {-83, 6.5, -93}, kWarmLight, 1.0, 8).Flicker(0.7));
   for (int i = 0; i < 3; ++i)
     s.Add(Box("LoftHay" + std::to_string(i), {-81.5, kLoftTop + 0.5, -96.5 + 1.3 * i},
               {1.6, 1.0, 1.2}, kHay, "noise"));
@@ -182,7 +186,7 @@ void AddBarn(Scene& s) {
                      {0.06, 0.06, 0.8}, kWood));
   s.Add(whole);
   // The nails on the bench, the dark key on the crate, the board high on the outer west wall.
-  s.Add(DressedFurniture("BarnBench", {-94, 0.4, -95}, {1.6, 0.8, 0.7}, kDarkWood, "wood"));
+  s.Add(DressedFurniture("BarnBench", {-94, 0.4, -95}, {1.6, 0.8, 0.7}, kDarkWood, "wood", true));
   s.Add(Obj("Gvozi")
             .Pos({-94.4, 0.8, -95})
             .Comp("collider", {{"shape", "box"},
@@ -190,8 +194,8 @@ void AddBarn(Scene& s) {
                                {"size", Arr(V3{0.35, 0.25, 0.3})}})
             .Script("Gvozi")
             .Child(Part("GvoziBox", "box", {0, 0.04, 0}, {0.16, 0.08, 0.1}, {0.6, 0.5, 0.3})));
-  s.Add(DressedFurniture("BarnCrate", {-93.5, 0.4, -96.5}, {0.8, 0.8, 0.8}, kWood, "wood"));
-  s.Add(DressedFurniture("BarnCrate2", {-93.8, 0.4, -87}, {0.8, 0.8, 0.8}, kWood, "wood"));
+  s.Add(DressedFurniture("BarnCrate", {-93.5, 0.4, -96.5}, {0.8, 0.8, 0.8}, kWood, "wood", true));
+  s.Add(DressedFurniture("BarnCrate2", {-93.8, 0.4, -87}, {0.8, 0.8, 0.8}, kWood, "wood", true));
   s.Add(Obj("Wood")
             .Pos({-96.3, 3.2, -90})
             .Scale({0.1, 0.3, 1.6})
@@ -225,13 +229,15 @@ void AddShedAndSmokehouse(Scene& s) {
   // The shed, green door in its east wall: the hammer and the saw on the bench.
   AddHut(s, "Shed", -115, -70, -109, -64,
          {"DoorShed", {-109, 0, -67.6}, 270, 1.2, 2.08, -90, "KeyGreen", {0.15, 0.5, 0.2}}, false);
-  s.Add(DressedFurniture("ShedBench", {-112.8, 0.4, -65}, {3, 0.8, 0.8}, kDarkWood, "wood"));
-  s.Add(DressedFurniture("ShedShelf", {-111.5, 0.4, -68.8}, {1.4, 0.8, 0.6}, kDarkWood, "wood"));
+  s.Add(DressedFurniture("ShedBench", {-112.8, 0.4, -65}, {3, 0.8, 0.8}, kDarkWood, "wood", true));
+  s.Add(DressedFurniture("ShedShelf", {-111.5, 0.4, -68.8}, {1.4, 0.8, 0.6}, kDarkWood, "wood",
+                         true));
   // The smokehouse, red door in its west wall: the big piece of meat over the table, the knife on
   // the shelf, the cut piece kept in the closed smoker box until the knife cuts it.
   AddHut(s, "Smokehouse", -70, -70, -64, -64,
          {"DoorSmokehouse", {-70, 0, -66.4}, 90, 1.2, 2.08, -90, "KeyRed", {0.7, 0.12, 0.1}}, true);
-  s.Add(DressedFurniture("SmokeTable", {-67.5, 0.35, -66}, {1.2, 0.7, 0.8}, kDarkWood, "wood"));
+  s.Add(
+      DressedFurniture("SmokeTable", {-67.5, 0.35, -66}, {1.2, 0.7, 0.8}, kDarkWood, "wood", true));
   s.Add(Obj("meatbig")
             .Pos({-67.5, 1.7, -66})
             .Comp("collider", {{"shape", "box"}, {"size", Arr(V3{0.5, 0.7, 0.4})}})
@@ -239,9 +245,12 @@ void AddShedAndSmokehouse(Scene& s) {
             .Script("meatbig")
             .Child(Part("meatbigBody", "sphere", {0, 0, 0}, {0.45, 0.65, 0.35}, {0.55, 0.16, 0.14}))
             .Child(Part("meatbigHook", "box", {0, 0.6, 0}, {0.03, 0.6, 0.03}, kMetal)));
-  s.Add(DressedFurniture("SmokeShelf", {-64.8, 0.5, -65}, {0.6, 1.0, 1.2}, kDarkWood, "wood"));
+  s.Add(
+      DressedFurniture("SmokeShelf", {-64.8, 0.5, -65}, {0.6, 1.0, 1.2}, kDarkWood, "wood", true));
   const V3 box{-66, 0, -68.6};
-  s.Add(Box("SmokerBoxBottom", {box.x, 0.25, box.z}, {0.9, 0.5, 0.9}, kStone, "noise").Obstacle());
+  s.Add(Box("SmokerBoxBottom", {box.x, 0.25, box.z}, {0.9, 0.5, 0.9}, kStone, "noise")
+            .Obstacle()
+            .BlobShadow());
   s.Add(Box("SmokerBoxWallN", {box.x, 0.8, box.z + 0.4}, {0.9, 0.6, 0.1}, kStone, "noise"));
   s.Add(Box("SmokerBoxWallS", {box.x, 0.8, box.z - 0.4}, {0.9, 0.6, 0.1}, kStone, "noise"));
   s.Add(Box("SmokerBoxWallW", {box.x - 0.4, 0.8, box.z}, {0.1, 0.6, 0.7}, kStone, "noise"));
@@ -275,22 +284,28 @@ void AddRiverBank(Scene& s) {
                                {"size", Arr(V3{1.36, 2.16, 0.08})}})
             .Script("DoorGame2", {{"Angle", 90}, {"typeGO", "door"}})
             .Child(Part("DoorGame2Panel", "box", {0.7, 1.09, 0}, {1.36, 2.16, 0.05}, kMetal)));
-  // The lamp over the door, dark while the door has power; the wires run from the door along
-  // the fence to the power box by the gate.
-  s.Add(Part("CodeDoorRed", "sphere", {-107.2, 2.4, -36.15}, {0.12, 0.12, 0.12}, {0.8, 0.1, 0.05})
-            .Emissive());
+  // The lamps over the door: green once the power is cut (the cable shows it), red while the
+  // door has power; the wires run from the door along the fence to the power box by the gate.
   s.Add(Part("CodeDoorGreen", "sphere", {-107.5, 2.4, -36.15}, {0.12, 0.12, 0.12}, {0.1, 0.95, 0.2})
             .Emissive());
   s.Add(Part("WireDown", "box", {-106.8, 2.2, -36.15}, {0.03, 0.6, 0.03}, {0.7, 0.1, 0.08}));
   s.Add(Part("WireAlongFence", "box", {-100.6, 1.9, -39.9}, {12.4, 0.03, 0.03}, {0.7, 0.1, 0.08}));
   s.Add(Part("WireToBank", "box", {-106.8, 1.9, -38}, {0.03, 0.03, 3.9}, {0.7, 0.1, 0.08}));
   s.Add(Box("PowerBox", {-94.4, 1.3, -40.2}, {0.5, 0.6, 0.25}, {0.3, 0.32, 0.3}));
+  // The red lamp over the boathouse door hangs on the cable's circuit: cutting the cable removes
+  // the cable, and the lamp goes out with it.
+  const V3 cable{-94.4, 1.3, -40.45};
+  const V3 redLamp{-107.2, 2.4, -36.15};
   s.Add(Obj("RedCabel")
-            .Pos({-94.4, 1.3, -40.45})
+            .Pos(cable)
             .Comp("collider", {{"shape", "box"}, {"size", Arr(V3{0.35, 0.5, 0.2})}})
             .Static()
             .Script("RedCabel")
-            .Child(Part("RedCabelWire", "box", {0, 0, 0}, {0.06, 0.45, 0.06}, {0.9, 0.08, 0.05})));
+            .Child(Part("RedCabelWire", "box", {0, 0, 0}, {0.06, 0.45, 0.06}, {0.9, 0.08, 0.05}))
+            .Child(Part("CodeDoorRed", "sphere",
+                        {redLamp.x - cable.x, redLamp.y - cable.y, redLamp.z - cable.z},
+                        {0.12, 0.12, 0.12}, {0.8, 0.1, 0.05})
+                       .Emissive()));
   s.Add(Obj("canoe")
             .Pos({-108, 0, -28.5})
             .Static()
@@ -312,12 +327,14 @@ void AddRiverBank(Scene& s) {
             .Walkable());
   s.Add(Box("BridgeRailW", {x - 0.95, 0.55, -26}, {0.1, 1.1, 10}, kDarkWood, "wood").Obstacle());
   s.Add(Box("BridgeRailE", {x + 0.95, 0.55, -26}, {0.1, 1.1, 10}, kDarkWood, "wood").Obstacle());
-  // The splintered stub at the gap's near edge takes the board; the laid board bridges it.
+  // The splintered stub at the gap's near edge takes the board; the laid board bridges it for
+  // the player. It is no floor of the navmesh, which is built while the board is still there (it
+  // is hidden only at the first frame): so the pursuers stop at the gap, as the player must until
+  // the board is laid, and never come onto the far bank, where the chapter ends.
   s.Add(Box("ActionWood", {x, -0.2, gap0 + 0.2}, {1.6, 0.1, 0.4}, {0.3, 0.22, 0.15}, "wood")
             .Script("ActionWood"));
   s.Add(Box("set_wood", {x, -0.05, (gap0 + gap1) / 2}, {1.5, 0.1, gap1 - gap0 + 0.6},
-            {0.55, 0.4, 0.25}, "wood")
-            .Walkable());
+            {0.55, 0.4, 0.25}, "wood"));
   s.Add(Lamp("BridgeLamp", {x + 1.2, 2.6, -31.5}, kWarmLight, 1.2, 10));
   s.Add(DressedFurniture("BridgeLampPost", {x + 1.2, 1.3, -31.5}, {0.12, 2.6, 0.12}, kDarkWood,
                          "wood"));
@@ -328,10 +345,12 @@ void AddRiverBank(Scene& s) {
 void AddYardProps(Scene& s) {
   s.Add(Box("CampfireStones", {-100, 0.1, -54}, {1.2, 0.2, 1.2}, kStone, "noise"));
   s.Add(PointLight("CampfireGlow", {-100, 0.6, -54}, {1.0, 0.5, 0.2}, 1.3, 9));
-  s.Add(DressedFurniture("StumpGreenKey", {-100, 0.25, -57}, {0.6, 0.5, 0.6}, kDarkWood, "wood"));
-  s.Add(DressedFurniture("StumpSpawn", {-61, 0.25, -89}, {0.6, 0.5, 0.6}, kDarkWood, "wood"));
-  s.Add(DressedFurniture("StumpEast", {-62, 0.25, -75}, {0.6, 0.5, 0.6}, kDarkWood, "wood"));
-  s.Add(DressedFurniture("StumpCutters", {-66.5, 0.25, -86}, {0.6, 0.5, 0.6}, kDarkWood, "wood"));
+  s.Add(DressedFurniture("StumpGreenKey", {-100, 0.25, -57}, {0.6, 0.5, 0.6}, kDarkWood, "wood",
+                         true));
+  s.Add(DressedFurniture("StumpSpawn", {-61, 0.25, -89}, {0.6, 0.5, 0.6}, kDarkWood, "wood", true));
+  s.Add(DressedFurniture("StumpEast", {-62, 0.25, -75}, {0.6, 0.5, 0.6}, kDarkWood, "wood", true));
+  s.Add(DressedFurniture("StumpCutters", {-66.5, 0.25, -86}, {0.6, 0.5, 0.6}, kDarkWood, "wood",
+                         true));
   s.Add(Lamp("YardLamp", {-62, 3.1, -88}, kWarmLight, 1.0, 9));
   // The lean-to round the spawn: the fences close it to the east and south, its doorway opens
   // north, away from the barn where the dog starts.
@@ -368,8 +387,22 @@ void AddPlay(Scene& s) {
             .Pos({-114.85, 1.9, -67})
             .Rot({0, 90, 0})
             .Comp("text3d", {{"text", "0000"}, {"size", 0.3}, {"color", {0.85, 0.85, 0.8, 1}}}));
-  s.Add(MakeCabinet("CabinetShedCorner", {-108.4, 0, -72}, 90));
-  s.Add(MakeCabinet("CabinetBank", {-96, 0, -39.4}, 180));
+  // Cabinets within a short run of every place a pursuer stands or walks to.
+  struct CabinetRow {
+    const char* name;
+    V3 base;
+    double yaw;  // the door faces north at 0
+  };
+  const CabinetRow cabinets[] = {
+      {"CabinetShedCorner", {-108.4, 0, -72}, 90},
+      {"CabinetBank", {-96, 0, -39.4}, 0},          // its door to the bank, not to the fence
+      {"CabinetWestFence", {-124.4, 0, -80}, 90},   // the granny's start, the west stump
+      {"CabinetCampfire", {-93, 0, -52}, 270},      // the campfire, the east stump
+      {"CabinetByThePost", {-80, 0, -40.6}, 180},   // the grandpa's post, on the yard side
+      {"CabinetByTheBridge", {-76, 0, -39.4}, 0},   // the dog's bridge point, on the bank
+      {"CabinetSmokehouse", {-67, 0, -70.5}, 180},  // the dog's east point
+  };
+  for (const auto& c : cabinets) s.Add(MakeCabinet(c.name, c.base, c.yaw));
 
   // The grandpa starts at the barn and walks his round to his post by the gate; arriving there
   // he passes the trigger that sends the dog on its own patrol. The alarm zone lies in front of

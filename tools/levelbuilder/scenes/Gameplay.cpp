@@ -373,6 +373,8 @@ void AddHidingAndZones(Scene& s) {
   // Cabinets near where the pursuers walk, the hint in front of the first one.
   s.Add(MakeCabinet("CabinetBedroom", {-3.0, 0, 7.55}, 180));
   s.Add(MakeCabinet("CabinetKitchen", {4.4, 0, -7.55}, 0));
+  // The living room's, against the bedroom wall: the granny starts and walks her spots there.
+  s.Add(MakeCabinet("CabinetLiving", {-4.2, 0, 1.55}, 180));
   s.Add(MakeCabinet("CabinetUpHall", {7, kUpperY, 7.55}, 180));
   s.Add(MakeCabinet("CabinetGarage", {10.6, 0, -21.5}, 90));
   s.Add(ScriptZone("HelpShkaffZone", "HelpShkaff", {-3, 1, 6.6}, {2.4, 2, 1.4}));
