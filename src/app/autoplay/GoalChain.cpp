@@ -190,6 +190,14 @@ bool GoalChain::Approach(SceneObject& target, float reach, const std::string& ho
       out.why = "drop down towards " + target.name();
       return true;
     }
+    // The way ends at a gap that is covered now (the board is no part of the navmesh): straight
+    // over the board to the far side.
+    if (CrossCoveredGap(path, out)) {
+      out.target = target.ref();
+      out.hold = hold;
+      out.why = "cross the board towards " + target.name();
+      return true;
+    }
     return Fail("no way on the navmesh to " + target.name());
   }
   if (!hold.empty() && VariblesGlobal::SelectObject != hold) return Obtain(hold, depth + 1, out);
@@ -319,6 +327,34 @@ SceneObject* GoalChain::FirstBlocker(const std::vector<Vec3>& path, const SceneO
   }
   if (best) before = PointBefore(path, bestAlong, kStandBefore);
   return best;
+}
+
+bool GoalChain::CrossCoveredGap(const std::vector<Vec3>& path, Step& out) const {
+  constexpr float kNearGap = 2.5f;  // metres from the end of the way to the board's box
+  constexpr float kBeyond = 1.5f;   // metres past the board's far end
+  const Vec3 end = path.back();
+  for (const Fixture& fx : fixtures_) {
+    SceneObject* f = fx.get();
+    if (!f || fx.rule->kind != FixtureKind::Gap || FixtureBlocks(*f, *fx.script, *fx.rule)) continue;
+    SceneObject* cover = engine_.Find(fx.rule->releases);
+    Vec3 lo, hi;
+    if (!cover || !ColliderBox(*cover, lo, hi)) continue;
+    const Vec3 mid = (lo + hi) * 0.5f;
+    const float dx = std::max({lo.x - end.x, 0.0f, end.x - hi.x});
+    const float dz = std::max({lo.z - end.z, 0.0f, end.z - hi.z});
+    if (std::sqrt(dx * dx + dz * dz) > kNearGap) continue;
+    Vec3 dir{mid.x - end.x, 0, mid.z - end.z};
+    if (glm::length(dir) < 1e-3f) continue;
+    dir = glm::normalize(dir);
+    const float half = 0.5f * std::max(hi.x - lo.x, hi.z - lo.z);
+    out.kind = Step::Kind::WalkInto;
+    out.stand = end;
+    out.path = path;
+    out.path.push_back(Vec3{mid.x, hi.y, mid.z});
+    out.path.push_back(Vec3{mid.x, hi.y, mid.z} + dir * (half + kBeyond));
+    return true;
+  }
+  return false;
 }
 
 bool GoalChain::DropPoint(const Vec3& edge, const Vec3& goal, Vec3& over) const {

@@ -61,6 +61,9 @@ class GoalChain {
   // A point in the air past the edge of this floor, over floor below from which `goal` can be
   // walked to; false when no edge drops there.
   bool DropPoint(const Vec3& edge, const Vec3& goal, Vec3& over) const;
+  // A way over a covered gap from where `path` ends near it (the board that covers it is not
+  // on the navmesh); false when no covered gap is near.
+  bool CrossCoveredGap(const std::vector<Vec3>& path, Step& out) const;
   // A closed container (a safe door) that holds the target.
   SceneObject* Container(const SceneObject& target) const;
   SceneObject* FindByScript(const std::string& script) const;
