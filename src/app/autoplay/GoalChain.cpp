@@ -156,7 +156,7 @@ bool GoalChain::Approach(SceneObject& target, float reach, const std::string& ho
   Vec3 stand;
   if (standHint)
     stand = *standHint;
-  else if (!FloorNear(engine_, AimPoint(target), stand))
+  else if (!StandPoint(target, reach, from, stand))
     return Fail("no floor near " + target.name());
 
   if (SceneObject* box = Container(target); box && box != &target)
@@ -329,13 +329,55 @@ SceneObject* GoalChain::FirstBlocker(const std::vector<Vec3>& path, const SceneO
   return best;
 }
 
+bool GoalChain::StandPoint(const SceneObject& target, float reach, const Vec3& from,
+                           Vec3& stand) const {
+  constexpr float kEyes = 1.6f;                   // metres above the feet
+  constexpr float kRings[] = {0.8f, 1.5f, 2.2f};  // metres round the thing
+  constexpr int kDirections = 12;
+  Vec3 nearest;
+  if (!FloorNear(engine_, AimPoint(target), nearest)) return false;
+  const Vec3 aim = AimPoint(target);
+  auto seenFrom = [&](const Vec3& p) {
+    return glm::length(p - target.position()) <= std::max(reach - 0.3f, 1.0f) &&
+           SeesDirectly(engine_, p + Vec3{0, kEyes, 0}, target);
+  };
+  if (seenFrom(nearest)) {
+    stand = nearest;
+    return true;
+  }
+  // The nearest floor does not see it (through a wall, behind a counter): the floor round it
+  // that does, the shortest walk away.
+  float best = 1e30f;
+  for (float r : kRings)
+    for (int i = 0; i < kDirections; ++i) {
+      const float a = i * (360.0f / kDirections) * kDeg2Rad;
+      Vec3 p;
+      if (!engine_.nav().NearestPoint(
+              Vec3{aim.x + std::sin(a) * r, nearest.y, aim.z + std::cos(a) * r}, p) ||
+          !seenFrom(p))
+        continue;
+      std::vector<Vec3> way;
+      bool partial = true;
+      if (!engine_.nav().FindPath(from, p, way, partial) || partial) continue;
+      const float len = PathLength(way);
+      if (len < best) {
+        best = len;
+        stand = p;
+      }
+    }
+  if (best < 1e29f) return true;
+  stand = nearest;
+  return true;
+}
+
 bool GoalChain::CrossCoveredGap(const std::vector<Vec3>& path, Step& out) const {
   constexpr float kNearGap = 2.5f;  // metres from the end of the way to the board's box
   constexpr float kBeyond = 1.5f;   // metres past the board's far end
   const Vec3 end = path.back();
   for (const Fixture& fx : fixtures_) {
     SceneObject* f = fx.get();
-    if (!f || fx.rule->kind != FixtureKind::Gap || FixtureBlocks(*f, *fx.script, *fx.rule)) continue;
+    if (!f || fx.rule->kind != FixtureKind::Gap || FixtureBlocks(*f, *fx.script, *fx.rule))
+      continue;
     SceneObject* cover = engine_.Find(fx.rule->releases);
     Vec3 lo, hi;
     if (!cover || !ColliderBox(*cover, lo, hi)) continue;

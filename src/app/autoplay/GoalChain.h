@@ -61,6 +61,9 @@ class GoalChain {
   // A point in the air past the edge of this floor, over floor below from which `goal` can be
   // walked to; false when no edge drops there.
   bool DropPoint(const Vec3& edge, const Vec3& goal, Vec3& over) const;
+  // Floor to stand on within `reach` of the target and in sight of it, the shortest walk from
+  // `from`; the nearest floor when none sees it.
+  bool StandPoint(const SceneObject& target, float reach, const Vec3& from, Vec3& stand) const;
   // A way over a covered gap from where `path` ends near it (the board that covers it is not
   // on the navmesh); false when no covered gap is near.
   bool CrossCoveredGap(const std::vector<Vec3>& path, Step& out) const;
