@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/SceneObject.h"
 #include "platform/sdl/GameWindow.h"
 
 namespace hh {
@@ -78,6 +79,45 @@ void BM_HouseFrame(benchmark::State& state) {
   window->Detach();
 }
 BENCHMARK(BM_HouseFrame)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The house frame with the game's first-person hand holding an item (the template
+// "Player/FPSHand" under the hand camera, one hand model shown) in place of the house's
+// stand-in hand: what a hand of fingers and an item's own model add to a frame.
+void BM_HouseFrameHolding(benchmark::State& state, const char* handModel) {
+  std::string error;
+  auto window = HiddenWindow(&error);
+  auto engine = window ? HouseEngine(&error) : nullptr;
+  SceneObject* camera = engine ? engine->Find("CameraFPS") : nullptr;
+  SceneObject* hand = camera ? engine->Instantiate("Player/FPSHand") : nullptr;
+  if (!hand) {
+    state.SkipWithError(error.empty() ? "no hand camera or hand template" : error.c_str());
+    return;
+  }
+  hand->SetParent(camera, false);
+  for (SceneObject* model : hand->children()) model->SetActive(model->name() == handModel);
+  if (SceneObject* standIn = engine->Find("FPSHand")) standIn->SetActive(false);
+  window->Attach(*engine);
+  auto frame = [&] {
+    engine->Update(1.0f / 60);
+    window->Render(*engine);
+    engine->EndFrame();
+  };
+  for (int i = 0; i < 5; ++i) frame();
+  for (auto _ : state) {
+    frame();
+    glFinish();
+    window->Present();
+  }
+  state.counters["triangles"] = window->renderer().stats().triangles;
+  state.counters["drawCalls"] = window->renderer().stats().drawCalls;
+  window->Detach();
+}
+BENCHMARK_CAPTURE(BM_HouseFrameHolding, axe, "FPS_axe")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_HouseFrameHolding, key, "FPS_keyDark")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A window, the house and its first finished frame.
 void BM_WindowStartToFirstFrame(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <set>
 
+#include "app/routemap/RouteMapOutput.h"
 #include "app/runner/InputRecorder.h"
 #include "app/runner/InputScript.h"
 #include "app/runner/OptionChecks.h"
@@ -82,6 +83,17 @@ int RunClientFromOptions(const RunOptions& o) {
       script.Feed(*engine, now, [&](const InputEvent& e) { recorder.Note(e, now); });
       recorder.CaptureFrame(*engine, now);
     };
+  // The route map follows the window's frames from their start: a frame's results are read as
+  // the next one begins (the last frame of a scene that ends is read in its new scene).
+  routemap::RouteTrail trail;
+  const bool mapping = !o.routeMapFile.empty();
+  if (mapping) {
+    trail.ObserveScene(*engine);
+    c.beforeUpdate = [&, feed = c.beforeUpdate](long frame) {
+      trail.ObserveFrame(*engine);
+      if (feed) feed(frame);
+    };
+  }
   const int rc = RunClient(*engine, c);
   if (!engine->lastLoadError.empty()) {
     std::cerr << "error: " << engine->lastLoadError << "\n";
@@ -94,6 +106,10 @@ int RunClientFromOptions(const RunOptions& o) {
   if (!o.dumpFile.empty() && !WriteStateDump(*engine, o.dumpFile, error)) {
     std::cerr << "error: " << error << "\n";
     return 1;
+  }
+  if (mapping) {
+    trail.ObserveFrame(*engine);
+    if (!WriteRouteMap(trail, o.routeMapFile, std::cout)) return 1;
   }
   return rc;
 }

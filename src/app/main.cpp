@@ -63,6 +63,11 @@ int main(int argc, char** argv) {
   app.add_option("--autoplay-limit", o.autoplayLimit,
                  "Game seconds before the autopilot gives up (default 1800)")
       ->check(CLI::PositiveNumber);
+  app.add_option("--route-map", o.routeMapFile,
+                 "Draw the run from above as FILE.png (the ground floor) and FILE-1.png, "
+                 "FILE-2.png (floors up), FILE-b1.png (floors down); other scenes walked add "
+                 "FILE-<scene>[-<floor>].png")
+      ->type_name("FILE.png");
   CLI11_PARSE(app, argc, argv);
   o.seeded = seed->count() > 0;
   o.framesGiven = frames->count() > 0;

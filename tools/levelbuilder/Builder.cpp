@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HandGrips.h"
+
 namespace lb {
 
 json Arr(const V3& v) {
@@ -214,6 +216,12 @@ std::vector<Scene> AllScenes() {
   };
 }
 // clang-format on
+
+std::vector<Template> AllTemplates() {
+  return {
+      {"Player/FPSHand", HandTemplate()},
+  };
+}
 
 std::vector<Scene> BenchScenes() {
   return {

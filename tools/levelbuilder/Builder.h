@@ -149,4 +149,11 @@ Scene BuildInfoCharacter();
 std::vector<Scene> AllScenes();
 std::vector<Scene> BenchScenes();
 
+// A template the builder writes: its path under assets/templates (no ".json") and its object.
+struct Template {
+  std::string path;
+  Obj root;
+};
+std::vector<Template> AllTemplates();
+
 }  // namespace lb

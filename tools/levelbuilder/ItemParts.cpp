@@ -215,6 +215,17 @@ Obj WorldModel(const std::string& name, const V3& base, double yaw, bool takeabl
   return o;
 }
 
+std::vector<Obj> ItemModelParts(const std::string& worldModel, const std::string& prefix,
+                                int layer) {
+  std::vector<Obj> parts;
+  int k = 0;
+  for (const auto& p : Row(worldModel).parts)
+    parts.push_back(Part(prefix + "_part" + std::to_string(++k), p.shape, p.center, p.size, p.color,
+                         "", p.euler)
+                        .Layer(layer));
+  return parts;
+}
+
 void AddItemStore(Scene& s, const std::vector<std::string>& names) {
   // Below the ground floor, out of sight and out of reach: the hand needs every world model
   // in the scene, also those whose rooms this scene does not have.

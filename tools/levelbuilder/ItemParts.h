@@ -13,6 +13,10 @@ std::vector<std::string> WorldModelNames();
 // A world model resting at `base` (the middle of its underside), turned `yaw` degrees; with its
 // pick-up script when `takeable`.
 Obj WorldModel(const std::string& name, const V3& base, double yaw = 0, bool takeable = true);
+// The parts of a world model around its origin, named "<prefix>_part1" ... and on `layer`: the
+// hand holds the very model that lies in the world.
+std::vector<Obj> ItemModelParts(const std::string& worldModel, const std::string& prefix,
+                                int layer);
 // Counter pick-ups standing at `base`: a can of the energy drink, a stun-gun battery.
 Obj EnergyCan(const std::string& name, const V3& base);
 Obj BatteryPack(const std::string& name, const V3& base);

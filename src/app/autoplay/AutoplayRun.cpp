@@ -6,6 +6,8 @@
 
 #include "app/autoplay/Autopilot.h"
 #include "app/autoplay/Steering.h"
+#include "app/routemap/RouteMapOutput.h"
+#include "app/routemap/RouteTrail.h"
 #include "app/runner/InputRecorder.h"
 #include "app/runner/InputScript.h"
 #include "app/runner/Runner.h"
@@ -37,7 +39,8 @@ std::string StuckReport(Engine& engine, const Autopilot& pilot) {
 }  // namespace
 
 AutoplayResult PlayRoute(Engine& engine, const RouteInfo& route, float dt, double limit,
-                         InputRecorder* recorder, const AutoplayFrameHook& hook) {
+                         InputRecorder* recorder, const AutoplayFrameHook& hook,
+                         routemap::RouteTrail* trail) {
   AutoplayResult result;
   result.route = route.name;
   Autopilot pilot(route);
@@ -46,6 +49,7 @@ AutoplayResult PlayRoute(Engine& engine, const RouteInfo& route, float dt, doubl
   const std::string startScene = engine.activeSceneName();
   const long maxFrames = static_cast<long>(limit / dt) + 1;
   long f = 0;
+  if (trail) trail->ObserveScene(engine);
   for (; f < maxFrames; ++f) {
     const double now = f * static_cast<double>(dt);
     engine.input().keysDown.clear();
@@ -56,7 +60,9 @@ AutoplayResult PlayRoute(Engine& engine, const RouteInfo& route, float dt, doubl
     }
     if (recorder) recorder->CaptureFrame(engine, now);
     engine.Update(dt);
+    if (trail) trail->ObserveFrame(engine);
     engine.EndFrame();
+    if (trail) trail->ObserveScene(engine);
     if (VariblesGlobal::SelectObject != held) {
       held = VariblesGlobal::SelectObject;
       if (!held.empty()) result.taken.push_back(held);
@@ -121,8 +127,10 @@ int PlayOne(const RunOptions& o, const RouteInfo& route, std::ostream& out,
   }
   InputRecorder recorder;
   const bool recording = !o.recordFile.empty();
-  AutoplayResult r =
-      PlayRoute(*engine, route, o.dt, o.autoplayLimit, recording ? &recorder : nullptr);
+  routemap::RouteTrail trail;
+  const bool mapping = !o.routeMapFile.empty();
+  AutoplayResult r = PlayRoute(*engine, route, o.dt, o.autoplayLimit,
+                               recording ? &recorder : nullptr, {}, mapping ? &trail : nullptr);
   if (r.escaped)
     out << fmt::format("autoplay: {} escaped to \"{}\" in {:.2f} s of game time ({} frames)\n",
                        r.route, r.endScene, r.gameTime, r.frames);
@@ -137,6 +145,7 @@ int PlayOne(const RunOptions& o, const RouteInfo& route, std::ostream& out,
     out << "error: " << error << "\n";
     return 1;
   }
+  if (mapping && !WriteRouteMap(trail, o.routeMapFile, out)) return 1;
   const bool escaped = r.escaped;
   results.push_back(std::move(r));
   return escaped ? 0 : 3;

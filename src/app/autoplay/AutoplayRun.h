@@ -15,6 +15,9 @@ namespace hh {
 
 class Engine;
 class InputRecorder;
+namespace routemap {
+class RouteTrail;
+}
 
 struct AutoplayResult {
   std::string route;
@@ -32,9 +35,11 @@ struct AutoplayResult {
 using AutoplayFrameHook = std::function<void(Engine&)>;
 
 // Plays `route` in the engine's loaded scene at `dt` per frame for at most `limit` seconds of
-// game time. `recorder` (may be null) hears the input as an --input file would give it.
+// game time. `recorder` (may be null) hears the input as an --input file would give it; `trail`
+// (may be null) follows the run for --route-map.
 AutoplayResult PlayRoute(Engine& engine, const RouteInfo& route, float dt, double limit,
-                         InputRecorder* recorder = nullptr, const AutoplayFrameHook& hook = {});
+                         InputRecorder* recorder = nullptr, const AutoplayFrameHook& hook = {},
+                         routemap::RouteTrail* trail = nullptr);
 
 // One line per route: game time, catches, items taken in order.
 std::string FormatAutoplayReport(const std::vector<AutoplayResult>& results);

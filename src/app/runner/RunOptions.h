@@ -34,6 +34,7 @@ struct RunOptions {
   std::string autoplay;         // "car", "canoe" or "bridge": the autopilot plays that escape
   bool autoplayReport = false;  // print per route the game time, catches and items taken
   double autoplayLimit = 1800;  // game seconds before the autopilot gives up
+  std::string routeMapFile;     // the run drawn from above, one PNG per floor
 };
 
 }  // namespace hh

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/routemap/RouteMapOutput.h"
 #include "app/runner/InputRecorder.h"
 #include "app/runner/InputScript.h"
 #include "app/runner/SharedStateSetting.h"
@@ -62,6 +63,8 @@ bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error) {
 bool CheckOutputOptions(const RunOptions& o, std::string& error) {
   if (!o.dumpFile.empty() && !CheckOutputPath("--dump", o.dumpFile, error)) return false;
   if (!o.recordFile.empty() && !CheckOutputPath("--record", o.recordFile, error)) return false;
+  if (!o.routeMapFile.empty() && !CheckOutputPath("--route-map", o.routeMapFile, error))
+    return false;
   return true;
 }
 
@@ -103,6 +106,9 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
   }
   InputRecorder recorder;
   const bool recording = !o.recordFile.empty();
+  routemap::RouteTrail trail;
+  const bool mapping = !o.routeMapFile.empty();
+  if (mapping) trail.ObserveScene(*engine);
   for (long f = 0; f < o.frames; ++f) {
     const double now = f * static_cast<double>(o.dt);
     // Keys are pressed for one frame, as the window's are.
@@ -115,7 +121,9 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
       input.Feed(*engine, now);
     }
     engine->Update(o.dt);  // nothing to draw without a window
+    if (mapping) trail.ObserveFrame(*engine);
     engine->EndFrame();
+    if (mapping) trail.ObserveScene(*engine);
     if (!engine->lastLoadError.empty()) {
       out << "error: " << engine->lastLoadError << "\n";
       return 1;
@@ -131,6 +139,7 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
     out << "error: " << error << "\n";
     return 1;
   }
+  if (mapping && !WriteRouteMap(trail, o.routeMapFile, out)) return 1;
   return 0;
 }
 

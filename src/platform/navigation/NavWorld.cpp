@@ -157,6 +157,34 @@ bool NavWorld::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& cor
   return !corners.empty();
 }
 
+std::vector<NavMeshTriangle> NavWorld::Triangles() const {
+  std::vector<NavMeshTriangle> out;
+  const dtNavMesh* mesh = impl_->mesh.get();
+  if (!mesh) return out;
+  for (int t = 0; t < mesh->getMaxTiles(); ++t) {
+    const dtMeshTile* tile = mesh->getTile(t);
+    if (!tile || !tile->header) continue;
+    for (int i = 0; i < tile->header->polyCount; ++i) {
+      const dtPoly& poly = tile->polys[i];
+      if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !tile->detailMeshes) continue;
+      const dtPolyDetail& detail = tile->detailMeshes[i];
+      // Detail vertices below the poly's own count are the poly's corners; the rest are the
+      // detail mesh's extra vertices.
+      auto vertex = [&](unsigned char k) {
+        const float* v = k < poly.vertCount
+                             ? &tile->verts[poly.verts[k] * 3]
+                             : &tile->detailVerts[(detail.vertBase + k - poly.vertCount) * 3];
+        return Vec3{v[0], v[1], v[2]};
+      };
+      for (int j = 0; j < detail.triCount; ++j) {
+        const unsigned char* tri = &tile->detailTris[(detail.triBase + j) * 4];
+        out.push_back({vertex(tri[0]), vertex(tri[1]), vertex(tri[2]), poly.getArea()});
+      }
+    }
+  }
+  return out;
+}
+
 void NavWorld::AddAgent(NavAgent& a) {
   if (impl_->Find(a)) return;
   a.navSlot = static_cast<int>(impl_->followers.size());

@@ -31,6 +31,12 @@ struct NavBuildInput {
   std::vector<Area> areas;
 };
 
+// One triangle of the built navmesh (world space, metres) and the area of its poly.
+struct NavMeshTriangle {
+  Vec3 a, b, c;
+  int area = kNavAreaWalkable;
+};
+
 struct NavBuildSettings {
   float cellSize = 0.2f;
   float cellHeight = 0.1f;
@@ -67,6 +73,9 @@ class NavWorld {
   // not reached. False, with no corners, when either point is off the mesh.
   bool FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners, bool& partial,
                 unsigned excludeAreas = 0) const;
+  // The navmesh as triangles with the heights of its detail mesh (maps and debugging); empty
+  // without a navmesh.
+  std::vector<NavMeshTriangle> Triangles() const;
 
   // Service calls from NavAgent.
   void AddAgent(NavAgent& a);
