@@ -48,8 +48,9 @@ TEST_F(ItemLedgerInChapterOne, AMountedWheelIsUsedUpNotLost) {
 }
 
 TEST_F(ItemLedgerInChapterOne, TwoItemsShownInTheHandAreAFault) {
-  w->FindAny("FPS_axe")->SetActive(true);
-  w->FindAny("FPS_saw")->SetActive(true);
+  // Shown: the models and the hand that carries them switched on.
+  for (const char* model : {"FPS_axe", "FPS_saw"})
+    for (SceneObject* o = w->FindAny(model); o; o = o->parent()) o->SetActive(true);
   ledger.Check(w.engine());
   ASSERT_FALSE(ledger.faults().empty());
   EXPECT_NE(ledger.faults().back().find("2 items show in the hand"), std::string::npos)
