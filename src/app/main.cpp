@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/InstalledAssets.h"
+#include "app/autoplay/AutoplayRun.h"
 #include "app/runner/OptionChecks.h"
 #include "app/runner/Runner.h"
 #include "platform/Engine.h"
@@ -53,6 +54,15 @@ int main(int argc, char** argv) {
   app.add_option("--dump", o.dumpFile, "Write the end state of the run as JSON to FILE");
   app.add_option("--record", o.recordFile,
                  "Write the run's input to FILE in the --input format (replays the run)");
+  app.add_option("--autoplay", o.autoplay,
+                 "car|canoe|bridge: the autopilot plays that escape through the real input")
+      ->check(CLI::IsMember({"car", "canoe", "bridge"}));
+  app.add_flag(
+      "--autoplay-report", o.autoplayReport,
+      "Print per route the game time, the catches and the items taken (alone: every route)");
+  app.add_option("--autoplay-limit", o.autoplayLimit,
+                 "Game seconds before the autopilot gives up (default 1800)")
+      ->check(CLI::PositiveNumber);
   app.add_option("--route-map", o.routeMapFile,
                  "Draw the run from above as FILE.png (the ground floor) and FILE-1.png, "
                  "FILE-2.png (floors up), FILE-b1.png (floors down); other scenes walked add "
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool wantsPicture = !o.screenshot.empty() || !o.screenshotsAt.empty() || o.benchFrames > 0;
+  if (o.headless && (!o.autoplay.empty() || o.autoplayReport)) return hh::RunAutoplay(o, std::cout);
   if (o.headless && !wantsPicture) return hh::RunHeadless(o, std::cout);
 #ifdef HH_HAS_CLIENT
   return hh::RunClientFromOptions(o);

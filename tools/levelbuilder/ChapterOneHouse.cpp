@@ -92,7 +92,9 @@ const SlabRow kSlabs[] = {
     // The pantry ceiling round the stair up (x 2.2..3.4, z 3..7.4).
     {"CeilingPantryWest", 0, 2.2, 0, 8, 3.2, 0.2, kDarkWood, "wood", false},
     {"CeilingPantryEast", 3.4, 10, 0, 8, 3.2, 0.2, kDarkWood, "wood", false},
-    {"CeilingPantryStairFoot", 2.2, 3.4, 0, 3, 3.2, 0.2, kDarkWood, "wood", false},
+    // It stops a tread short of the stairwell: a walker coming down rides the edge of the step
+    // above with its head at 3.1, under a ceiling edge at 3.0 it stuck there.
+    {"CeilingPantryStairFoot", 2.2, 3.4, 0, 2.6, 3.2, 0.2, kDarkWood, "wood", false},
     {"CeilingPantryStairHead", 2.2, 3.4, 7.4, 8, 3.2, 0.2, kDarkWood, "wood", false},
     // The upper floor on the ground floor's ceilings, round the same stairwell and round the
     // broken floor over the hall by the bedroom (x -3..0, z 0..2), where the ceiling is gone too.

@@ -118,39 +118,43 @@ bool InputScript::Parse(const nlohmann::json& j, const std::string& file, std::s
   return true;
 }
 
+void ApplyInputEvent(Engine& engine, const InputEvent& e) {
+  Input& in = engine.input();
+  switch (e.kind) {
+    case InputEvent::Kind::Stick:
+      in.stickOverride = true;
+      in.stickValue = e.vec;
+      break;
+    case InputEvent::Kind::Look:
+      in.lookDelta += e.vec;
+      break;
+    case InputEvent::Kind::Press:
+      in.Push({e.id, PointerPhase::Down, e.vec});
+      break;
+    case InputEvent::Kind::Move:
+      in.Push({e.id, PointerPhase::Move, e.vec});
+      break;
+    case InputEvent::Kind::Release:
+      in.Push({e.id, PointerPhase::Up, e.vec});
+      break;
+    case InputEvent::Kind::Button:
+      if (!engine.PressButton(e.name)) engine.Log("input: no button '" + e.name + "'");
+      break;
+    case InputEvent::Kind::Axis:
+      in.SetAxis(e.name, e.value);
+      break;
+    case InputEvent::Kind::Key:
+      (e.down ? in.keysDown : in.keysUp).push_back(e.name);
+      break;
+  }
+}
+
 void InputScript::Feed(Engine& engine, double now,
                        const std::function<void(const InputEvent&)>& fed) {
-  Input& in = engine.input();
   while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
     const InputEvent& e = events_[next_++];
     if (fed) fed(e);
-    switch (e.kind) {
-      case InputEvent::Kind::Stick:
-        in.stickOverride = true;
-        in.stickValue = e.vec;
-        break;
-      case InputEvent::Kind::Look:
-        in.lookDelta += e.vec;
-        break;
-      case InputEvent::Kind::Press:
-        in.Push({e.id, PointerPhase::Down, e.vec});
-        break;
-      case InputEvent::Kind::Move:
-        in.Push({e.id, PointerPhase::Move, e.vec});
-        break;
-      case InputEvent::Kind::Release:
-        in.Push({e.id, PointerPhase::Up, e.vec});
-        break;
-      case InputEvent::Kind::Button:
-        if (!engine.PressButton(e.name)) engine.Log("input: no button '" + e.name + "'");
-        break;
-      case InputEvent::Kind::Axis:
-        in.SetAxis(e.name, e.value);
-        break;
-      case InputEvent::Kind::Key:
-        (e.down ? in.keysDown : in.keysUp).push_back(e.name);
-        break;
-    }
+    ApplyInputEvent(engine, e);
   }
 }
 

@@ -34,6 +34,10 @@ struct InputEvent {
   bool down = true;  // a key event: pressed or released
 };
 
+// Puts one event into the engine's input for the coming frame, as a file's event would go (the
+// autopilot feeds its own events through this same path).
+void ApplyInputEvent(Engine& engine, const InputEvent& e);
+
 class InputScript {
  public:
   // Parses the file; false with `error` naming the event and key on bad data.

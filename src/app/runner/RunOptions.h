@@ -27,11 +27,14 @@ struct RunOptions {
   int fps = 60;
   bool fullscreen = false;
   int width = 1280, height = 720;
-  bool noAds = false;        // no ad is loaded or shown, whatever the settings say
-  bool framesGiven = false;  // --frames was given (the window then stops after that many)
-  std::string dumpFile;      // the end state as JSON
-  std::string recordFile;    // the run's input, in the --input format
-  std::string routeMapFile;  // the run drawn from above, one PNG per floor
+  bool noAds = false;           // no ad is loaded or shown, whatever the settings say
+  bool framesGiven = false;     // --frames was given (the window then stops after that many)
+  std::string dumpFile;         // the end state as JSON
+  std::string recordFile;       // the run's input, in the --input format
+  std::string autoplay;         // "car", "canoe" or "bridge": the autopilot plays that escape
+  bool autoplayReport = false;  // print per route the game time, catches and items taken
+  double autoplayLimit = 1800;  // game seconds before the autopilot gives up
+  std::string routeMapFile;     // the run drawn from above, one PNG per floor
 };
 
 }  // namespace hh

@@ -131,6 +131,32 @@ bool NavWorld::PathExists(const Vec3& from, const Vec3& to, unsigned excludeArea
   return NavFindPath(*impl_->query, a, pa, b, pb, filter, plan) && !plan.partial;
 }
 
+bool NavWorld::FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners, bool& partial,
+                        unsigned excludeAreas) const {
+  corners.clear();
+  partial = true;
+  if (!impl_->query) return false;
+  const dtQueryFilter filter = MakeNavFilter(excludeAreas);
+  dtPolyRef a, b;
+  Vec3 pa, pb;
+  if (!NavNearest(*impl_->query, from, filter, a, pa) ||
+      !NavNearest(*impl_->query, to, filter, b, pb))
+    return false;
+  NavPlan plan;
+  if (!NavFindPath(*impl_->query, a, pa, b, pb, filter, plan)) return false;
+  partial = plan.partial;
+  constexpr int kMaxCorners = 256;
+  float points[kMaxCorners * 3];
+  int count = 0;
+  if (dtStatusFailed(impl_->query->findStraightPath(&pa.x, &plan.end.x, plan.polys.data(),
+                                                    static_cast<int>(plan.polys.size()), points,
+                                                    nullptr, nullptr, &count, kMaxCorners)))
+    return false;
+  for (int i = 0; i < count; ++i)
+    corners.push_back({points[i * 3], points[i * 3 + 1], points[i * 3 + 2]});
+  return !corners.empty();
+}
+
 std::vector<NavMeshTriangle> NavWorld::Triangles() const {
   std::vector<NavMeshTriangle> out;
   const dtNavMesh* mesh = impl_->mesh.get();

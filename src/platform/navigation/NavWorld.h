@@ -68,6 +68,11 @@ class NavWorld {
   // A full path exists from `from` to `to`: it ends on the goal's poly, and that poly lies
   // under `to` or within the half metre that walls keep free (the agent radius).
   bool PathExists(const Vec3& from, const Vec3& to, unsigned excludeAreas = 0) const;
+  // The corners of the straight path from `from` towards `to` (the first is `from` on the mesh,
+  // the last the goal or the closest reachable point to it); `partial` says the goal's poly was
+  // not reached. False, with no corners, when either point is off the mesh.
+  bool FindPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners, bool& partial,
+                unsigned excludeAreas = 0) const;
   // The navmesh as triangles with the heights of its detail mesh (maps and debugging); empty
   // without a navmesh.
   std::vector<NavMeshTriangle> Triangles() const;
