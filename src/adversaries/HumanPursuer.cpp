@@ -85,12 +85,13 @@ void HumanPursuer::PauseSightAndLastLook() {
 
   const Vec3 me = self().position();
   const Vec3 at = player->position();
-  const bool rayMeetsHead = SightRayMeetsHead(engine().physics(), me, at);
   const float distance = Distance(me, at);
-  const bool seen = rayMeetsHead && VariblesGlobal::PlayerHide == 0 && State != kStunned &&
+  // The ray last: it is the costly part, and in Ghost mode or while the player hides it is moot.
+  const bool seen = VariblesGlobal::PlayerHide == 0 && State != kStunned &&
                     !profile_.BlindIn(State) && VariblesGlobal::GameMode >= 1 &&
                     InSightCone(distance, FacingAngle(self().forward(), at - me), AngleSee,
-                                profile_.closeSightRange);
+                                profile_.closeSightRange) &&
+                    SightRayMeetsHead(engine().physics(), me, at);
   int& seeFlag = *profile_.seeFlag;
   if (seen) {
     if (profile_.speedOnSight >= 0.0f && navMeshAgent) navMeshAgent->speed = profile_.speedOnSight;
