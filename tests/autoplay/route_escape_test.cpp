@@ -13,6 +13,7 @@
 #include "app/autoplay/ItemLedger.h"
 #include "core/VariblesGlobal.h"
 #include "support/CaseNames.h"
+#include "support/SavedProgress.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -22,19 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr double kLimit = 900;  // game seconds; the escapes take about 80 to 300
-
-nlohmann::json SavedProgress(const std::string& dataDir) {
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(dataDir, ec);
-       it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    if (it->path().filename() != "save.txt.json") continue;
-    std::ifstream in(it->path());
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_object()) return j;
-  }
-  return nlohmann::json::object();
-}
 
 struct EscapeCase {
   const char* route;

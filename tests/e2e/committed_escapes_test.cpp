@@ -10,6 +10,7 @@
 
 #include "support/CaseNames.h"
 #include "support/RunProgram.h"
+#include "support/SavedProgress.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
@@ -23,19 +24,6 @@ struct RecordedEscape {
   const char* ending;       // where it ends
   const char* achievement;  // what the progress file gains
 };
-
-nlohmann::json SavedProgress(const std::string& dataDir) {
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(dataDir, ec);
-       it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    if (it->path().filename() != "save.txt.json") continue;
-    std::ifstream in(it->path());
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_object()) return j;
-  }
-  return nlohmann::json::object();
-}
 
 class CommittedEscape : public ::testing::TestWithParam<RecordedEscape> {};
 

@@ -8,26 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunProgram.h"
+#include "support/SavedProgress.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The one progress file somewhere under the data folder; an empty object when there is none.
-nlohmann::json SavedProgress(const std::string& dataDir) {
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(dataDir, ec);
-       it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    if (it->path().filename() != "save.txt.json") continue;
-    std::ifstream in(it->path());
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_object()) return j;
-  }
-  return nlohmann::json::object();
-}
 
 ProgramResult Escape(const std::string& scene, const std::string& dataDir, const char* frames) {
   const std::string fixtures = FixturesDir();

@@ -10,6 +10,7 @@
 #include "app/routemap/RouteTrail.h"
 #include "app/runner/InputRecorder.h"
 #include "app/runner/InputScript.h"
+#include "app/runner/RunOutputs.h"
 #include "app/runner/Runner.h"
 #include "app/runner/StateDump.h"
 #include "core/VariblesGlobal.h"
@@ -137,15 +138,9 @@ int PlayOne(const RunOptions& o, const RouteInfo& route, std::ostream& out,
   else
     out << fmt::format("autoplay: {} {}\n", r.route, r.stuck);
   out << Summary(*engine);
-  if (recording && !recorder.Write(o.recordFile, o.dt, error)) {
-    out << "error: " << error << "\n";
+  if (!WriteRunOutputs(*engine, o, recording ? &recorder : nullptr, mapping ? &trail : nullptr,
+                       out))
     return 1;
-  }
-  if (!o.dumpFile.empty() && !WriteStateDump(*engine, o.dumpFile, error)) {
-    out << "error: " << error << "\n";
-    return 1;
-  }
-  if (mapping && !WriteRouteMap(trail, o.routeMapFile, out)) return 1;
   const bool escaped = r.escaped;
   results.push_back(std::move(r));
   return escaped ? 0 : 3;

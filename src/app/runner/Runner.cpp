@@ -7,6 +7,7 @@
 #include "app/routemap/RouteMapOutput.h"
 #include "app/runner/InputRecorder.h"
 #include "app/runner/InputScript.h"
+#include "app/runner/RunOutputs.h"
 #include "app/runner/SharedStateSetting.h"
 #include "app/runner/StateDump.h"
 #include "core/VariblesGlobal.h"
@@ -131,15 +132,9 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
     if (engine->device().quitRequested) break;
   }
   out << Summary(*engine);
-  if (recording && !recorder.Write(o.recordFile, o.dt, error)) {
-    out << "error: " << error << "\n";
+  if (!WriteRunOutputs(*engine, o, recording ? &recorder : nullptr, mapping ? &trail : nullptr,
+                       out))
     return 1;
-  }
-  if (!o.dumpFile.empty() && !WriteStateDump(*engine, o.dumpFile, error)) {
-    out << "error: " << error << "\n";
-    return 1;
-  }
-  if (mapping && !WriteRouteMap(trail, o.routeMapFile, out)) return 1;
   return 0;
 }
 
