@@ -40,6 +40,7 @@
 #include <string>
 #include <vector>
 
+#include "BareBullet.h"
 #include "BenchHouse.h"
 #include "SceneNavInput.h"
 #include "core/VariblesGlobal.h"
@@ -257,23 +258,8 @@ btVector3 Flat(const btVector3& v) {
   return btVector3(v.x(), 0, v.z());
 }
 
-btTransform At(const btVector3& p) {
-  btTransform t;
-  t.setIdentity();
-  t.setOrigin(p);
-  return t;
-}
-
-// Zones are confirmed by contact tests, so the solver's narrowphase skips them.
-struct ZoneSkippingDispatcher : btCollisionDispatcher {
-  using btCollisionDispatcher::btCollisionDispatcher;
-  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    if (a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT ||
-        b->getInternalType() == btCollisionObject::CO_GHOST_OBJECT)
-      return false;
-    return btCollisionDispatcher::needsCollision(a, b);
-  }
-};
+using bare::At;
+using bare::ZoneSkippingDispatcher;
 
 // The closest hit that the motion runs into (surfaces it leaves or runs along do not count).
 struct SlideSweep : btCollisionWorld::ClosestConvexResultCallback {

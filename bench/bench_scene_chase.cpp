@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "BareBullet.h"
 #include "SceneNavInput.h"
 #include "adversaries/DogGrandpa.h"
 #include "adversaries/HumanMa.h"
@@ -186,23 +187,8 @@ constexpr float kHitBoxRadius = 0.3f, kHitBoxHeight = 1.6f;
 btVector3 Bt(const Vec3& v) {
   return btVector3(v.x, v.y, v.z);
 }
-btTransform At(const btVector3& p) {
-  btTransform t;
-  t.setIdentity();
-  t.setOrigin(p);
-  return t;
-}
-
-// Zones are confirmed by contact tests, so the solver's narrowphase skips them.
-struct ZoneSkippingDispatcher : btCollisionDispatcher {
-  using btCollisionDispatcher::btCollisionDispatcher;
-  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-    if (a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT ||
-        b->getInternalType() == btCollisionObject::CO_GHOST_OBJECT)
-      return false;
-    return btCollisionDispatcher::needsCollision(a, b);
-  }
-};
+using bare::At;
+using bare::ZoneSkippingDispatcher;
 
 struct Touch : btCollisionWorld::ContactResultCallback {
   bool touching = false;
