@@ -47,6 +47,8 @@ class InputScript {
   void Feed(Engine& engine, double now,
             const std::function<void(const InputEvent&)>& fed = nullptr);
   bool done() const { return next_ >= events_.size(); }
+  // The time of the last event (seconds; 0 for an empty script).
+  double endTime() const { return events_.empty() ? 0 : events_.back().time; }
 
  private:
   std::vector<InputEvent> events_;

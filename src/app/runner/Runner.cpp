@@ -1,6 +1,7 @@
 #include "app/runner/Runner.h"
 
 #include <fmt/format.h>
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
@@ -89,6 +90,20 @@ std::string Summary(Engine& engine) {
   return s;
 }
 
+namespace {
+
+// Without --frames, a run that plays an input file lasts until its last event and two seconds
+// more (a recorded escape ends in its ending scene), and never less than the usual default.
+long FramesToRun(const RunOptions& o, const InputScript& input) {
+  if (o.framesGiven || o.inputFile.empty()) return o.frames;
+  const double seconds = input.endTime() + 2.0;
+  // A thousandth of a frame is rounding in the float frame time, not a frame more.
+  const double needed = std::ceil(seconds / static_cast<double>(o.dt) - 1e-3);
+  return needed > static_cast<double>(o.frames) ? static_cast<long>(needed) : o.frames;
+}
+
+}  // namespace
+
 int RunHeadless(const RunOptions& o, std::ostream& out) {
   auto engine = MakeEngine(o);
   engine->logSink = [&out](const std::string& line) { out << line << "\n"; };
@@ -110,7 +125,8 @@ int RunHeadless(const RunOptions& o, std::ostream& out) {
   routemap::RouteTrail trail;
   const bool mapping = !o.routeMapFile.empty();
   if (mapping) trail.ObserveScene(*engine);
-  for (long f = 0; f < o.frames; ++f) {
+  const long frames = FramesToRun(o, input);
+  for (long f = 0; f < frames; ++f) {
     const double now = f * static_cast<double>(o.dt);
     // Keys are pressed for one frame, as the window's are.
     engine->input().keysDown.clear();

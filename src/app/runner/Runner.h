@@ -17,7 +17,8 @@ std::unique_ptr<Engine> MakeEngine(const RunOptions& o);
 bool ApplySharedStateSettings(const RunOptions& o, std::string& error);
 // Loads the first scene: --scene (a name or a .json path) or build position 0.
 bool StartFirstScene(Engine& engine, const RunOptions& o, std::string& error);
-// Runs `o.frames` frames at `o.dt`, printing a line per scene change and a summary.
+// Runs `o.frames` frames at `o.dt` (without --frames, an --input run lasts until its last event
+// and two seconds more), printing a line per scene change and a summary.
 int RunHeadless(const RunOptions& o, std::ostream& out);
 // Loads every scene of the build list and every template; prints each problem.
 int ValidateScenes(const RunOptions& o, std::ostream& out);
