@@ -361,6 +361,9 @@ nlohmann::json WriteFieldValue(FieldType type, const void* in) {
       auto* o = static_cast<const ObjectRef*>(in)->get();
       return o ? nlohmann::json(o->name()) : nlohmann::json(nullptr);
     }
+    case FieldType::Enum:  // enum and custom fields bring their own writer
+    case FieldType::Custom:
+      break;
   }
   return nullptr;
 }

@@ -98,7 +98,9 @@ TEST(DogMeat, TheInfoBoxTellsOnlyAPlayerWithinTenMetres) {
     m.pw.Step(2);
     SceneObject* box = m.pw.FindAny("infobox");
     EXPECT_EQ(box != nullptr, c.told);
-    if (box) EXPECT_EQ(VariblesGlobal::infoboxText, VariblesGlobalText::Text51);
+    if (box) {
+      EXPECT_EQ(VariblesGlobal::infoboxText, VariblesGlobalText::Text51);
+    }
   }
 }
 

@@ -66,7 +66,9 @@ TEST_P(ScrewGroups, ThreeScrewsOnlyVanishTheFourthFreesThePanelWhichGoesTwoSecon
   w.StepSeconds(1.0f);
   ASSERT_FALSE(w.Gone(c.panel)) << "still there after 1 s";
   EXPECT_LT(panel->position().y, start.y - 1.0f) << "falls";
-  if (c.crash) EXPECT_GT(panel->position().x - start.x, 0.05f) << "pushed the way the player faces";
+  if (c.crash) {
+    EXPECT_GT(panel->position().x - start.x, 0.05f) << "pushed the way the player faces";
+  }
   w.StepSeconds(1.1f);
   EXPECT_EQ(c.group <= 2 ? LidNear(w, c.panelX) : w.engine().FindAny(c.panel), nullptr);
 }

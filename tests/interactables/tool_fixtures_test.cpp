@@ -94,7 +94,9 @@ TEST_P(ToolFixtures, AnotherToolWithinReachIsToldWhatIsNeededAndNothingChanges) 
     w.Step(1);
     EXPECT_FALSE(c.acted(w)) << "holding \"" << held << "\"";
     EXPECT_EQ(w.InfoBoxShowing(), *c.message != '\0') << "holding \"" << held << "\"";
-    if (*c.message) EXPECT_EQ(w.InfoText(), c.message);
+    if (*c.message) {
+      EXPECT_EQ(w.InfoText(), c.message);
+    }
   }
 }
 

@@ -240,7 +240,9 @@ TEST_P(UnreadableSave, LoadsNothingAndIsKeptBesideTheNextSave) {
   EXPECT_EQ(V::Sensitivity, 0.4f);
   EXPECT_EQ(V::Level, 0);
   EXPECT_FALSE(fs::exists(Path() + ".unreadable"));
-  if (GetParam().regular) EXPECT_EQ(Text(), before);
+  if (GetParam().regular) {
+    EXPECT_EQ(Text(), before);
+  }
   V::Level = 2;
   SaveLoadG::SaveData(w.engine());
   const auto j = nlohmann::json::parse(Text());

@@ -40,15 +40,18 @@ TEST_P(SceneFlow, ButtonLeadsToItsScene) {
   const FlowRow& row = GetParam();
   ScreenWorld w(row.from);
   // Panels that start hidden are opened the way a player opens them.
-  if (std::string(row.button).starts_with("BtnLanguage") || row.button == std::string("BtnGerman"))
+  if (std::string(row.button).starts_with("BtnLanguage") ||
+      row.button == std::string("BtnGerman")) {
     ASSERT_TRUE(w.Press("BtnSetting"));
+  }
   ASSERT_TRUE(w.Press(row.button)) << row.button;
   EXPECT_EQ(w.Requested(), row.to);
   EXPECT_EQ(w.LoadingPanels() > 0, row.loadingPanel);
   w.Step(1);
   // Scenes that are not built yet only show the request.
-  if (std::filesystem::exists(SourceDir() + "/assets/scenes/" + row.to + ".json"))
+  if (std::filesystem::exists(SourceDir() + "/assets/scenes/" + row.to + ".json")) {
     EXPECT_EQ(w.Scene(), row.to);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SceneFlow, ::testing::ValuesIn(kFlow),

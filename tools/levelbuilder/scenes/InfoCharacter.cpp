@@ -7,8 +7,6 @@ namespace lb {
 
 namespace {
 
-const V2 kMid{0.5, 0.5};
-
 Obj Model(const std::string& name, const std::string& figure, const std::string& script,
           const std::string& camera, const json& params, double scale) {
   return Obj(name)
