@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "QuietEngine.h"
 #include "platform/Ads.h"
 #include "platform/AdsLayout.h"
 #include "platform/Engine.h"
@@ -12,17 +13,6 @@
 
 namespace hh {
 namespace {
-
-std::unique_ptr<Engine> MakeAdEngine() {
-  EngineConfig c;
-  c.dataDir = (std::filesystem::temp_directory_path() / "hh-bench-ads").string();
-  c.seed = 1;
-  c.seeded = true;
-  c.language = "English";
-  auto e = std::make_unique<Engine>(c);
-  e->logSink = [](const std::string&) {};
-  return e;
-}
 
 void BM_PlaceCoveredBanner(benchmark::State& state) {
   // The play overlay's stick and icons, and a counter where the banner would go.
@@ -37,7 +27,7 @@ void BM_PlaceCoveredBanner(benchmark::State& state) {
 BENCHMARK(BM_PlaceCoveredBanner);
 
 void BM_KeepClearRectsOfTheBenchHouse(benchmark::State& state) {
-  auto e = MakeAdEngine();
+  auto e = bench::QuietEngine("ads");
   nlohmann::json j;
   std::string error;
   if (!e->loader().ReadJsonFile(HH_BENCH_HOUSE, j, error) ||

@@ -5,22 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "QuietEngine.h"
 #include "platform/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace hh {
 namespace {
-
-std::unique_ptr<Engine> MakeBenchEngine() {
-  EngineConfig c;
-  c.dataDir = (std::filesystem::temp_directory_path() / "hh-bench-colliders").string();
-  c.seed = 1;
-  c.seeded = true;
-  c.language = "English";
-  auto e = std::make_unique<Engine>(c);
-  e->logSink = [](const std::string&) {};
-  return e;
-}
 
 // `n` boxes on a grid a metre apart, one collider each.
 nlohmann::json BoxField(int n) {
@@ -36,7 +26,7 @@ nlohmann::json BoxField(int n) {
 
 // Load the boxes into an empty world, then unload them by loading an empty scene.
 void BM_LoadAndUnloadColliders(benchmark::State& state) {
-  auto e = MakeBenchEngine();
+  auto e = bench::QuietEngine("colliders");
   const nlohmann::json boxes = BoxField(static_cast<int>(state.range(0)));
   const nlohmann::json empty = {{"scene", "empty"}, {"objects", nlohmann::json::array()}};
   std::string err;

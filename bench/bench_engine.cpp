@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "QuietEngine.h"
 #include "platform/Engine.h"
 #include "platform/GameScript.h"
 #include "platform/ScriptRegistry.h"
@@ -20,17 +21,6 @@ class BenchTicker : public GameScript {
 HH_SCRIPT(BenchTicker) {}
 
 namespace {
-
-std::unique_ptr<Engine> MakeBenchEngine() {
-  EngineConfig c;
-  c.dataDir = (std::filesystem::temp_directory_path() / "hh-bench-engine").string();
-  c.seed = 1;
-  c.seeded = true;
-  c.language = "English";
-  auto e = std::make_unique<Engine>(c);
-  e->logSink = [](const std::string&) {};
-  return e;
-}
 
 // 2000 objects: 200 roots with 9 children each, meshes and colliders on some.
 nlohmann::json BigScene(int objects) {
@@ -53,7 +43,7 @@ nlohmann::json BigScene(int objects) {
 }
 
 void BM_FindByNameIn2000Objects(benchmark::State& state) {
-  auto e = MakeBenchEngine();
+  auto e = bench::QuietEngine("engine");
   std::string err;
   if (!e->LoadSceneJson(BigScene(2000), "big.json", &err)) state.SkipWithError(err.c_str());
   std::vector<std::string> names;
@@ -67,7 +57,7 @@ void BM_FindByNameIn2000Objects(benchmark::State& state) {
 BENCHMARK(BM_FindByNameIn2000Objects);
 
 void BM_FindMissingNameIn2000Objects(benchmark::State& state) {
-  auto e = MakeBenchEngine();
+  auto e = bench::QuietEngine("engine");
   std::string err;
   e->LoadSceneJson(BigScene(2000), "big.json", &err);
   const std::string name = "NoSuchObject";
@@ -76,7 +66,7 @@ void BM_FindMissingNameIn2000Objects(benchmark::State& state) {
 BENCHMARK(BM_FindMissingNameIn2000Objects);
 
 void BM_FrameOf500Scripts(benchmark::State& state) {
-  auto e = MakeBenchEngine();
+  auto e = bench::QuietEngine("engine");
   nlohmann::json list = nlohmann::json::array();
   for (int i = 0; i < 500; ++i)
     list.push_back({{"name", "s" + std::to_string(i)}, {"scripts", {{{"type", "BenchTicker"}}}}});
@@ -90,7 +80,7 @@ void BM_FrameOf500Scripts(benchmark::State& state) {
 BENCHMARK(BM_FrameOf500Scripts)->Unit(benchmark::kMicrosecond);
 
 void BM_Load2000ObjectSceneFromJson(benchmark::State& state) {
-  auto e = MakeBenchEngine();
+  auto e = bench::QuietEngine("engine");
   const std::string text = BigScene(2000).dump();
   std::string err;
   for (auto _ : state) {

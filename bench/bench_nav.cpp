@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "BenchHouse.h"
+#include "QuietEngine.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/navigation/NavAgent.h"
@@ -40,17 +41,9 @@ Level HouseLevel() {
   return l;
 }
 
-std::unique_ptr<Engine> QuietEngine() {
-  EngineConfig c;
-  c.dataDir = (std::filesystem::temp_directory_path() / "hh-bench-nav").string();
-  c.seed = 1;
-  c.seeded = true;
-  return std::make_unique<Engine>(c);
-}
-
 void BM_NavBuildHouse(benchmark::State& state) {
   const Level level = HouseLevel();
-  auto engine = QuietEngine();
+  auto engine = bench::QuietEngine("nav");
   for (auto _ : state) benchmark::DoNotOptimize(engine->nav().Build(level.input));
   if (!engine->nav().ready()) state.SkipWithError("navmesh not built");
   state.counters["boxes"] = level.boxes;
@@ -63,7 +56,7 @@ const Vec3 kGoals[] = {{-7, 0.1f, -5}, {7, 0.1f, 5},  {-2, 0.1f, 6}, {22, 0, -20
 
 void BM_NavStep3Agents(benchmark::State& state) {
   const Level level = HouseLevel();
-  auto engine = QuietEngine();
+  auto engine = bench::QuietEngine("nav");
   if (!engine->nav().Build(level.input)) return state.SkipWithError("navmesh not built");
   std::vector<NavAgent*> agents;
   for (int i = 0; i < 3; ++i) {
@@ -89,7 +82,7 @@ BENCHMARK(BM_NavStep3Agents)->Unit(benchmark::kMicrosecond);
 // The pursuers set their destination every frame; a new goal means a new A* search.
 void BM_NavPlanAcrossHouse(benchmark::State& state) {
   const Level level = HouseLevel();
-  auto engine = QuietEngine();
+  auto engine = bench::QuietEngine("nav");
   if (!engine->nav().Build(level.input)) return state.SkipWithError("navmesh not built");
   SceneObject* o = engine->CreateObject("Agent");
   o->SetPosition(kGoals[0]);

@@ -9,45 +9,19 @@
 #include "platform/Components.h"
 #include "support/CaseNames.h"
 #include "support/TestWorld.h"
+#include "support/ZoneWorld.h"
 
 namespace hh::test {
 namespace {
 
 using V = VariblesGlobal;
 
-// A zone at the origin, the player five metres away, the grandpa beside it, the respawn point.
-std::string ZoneScene(const std::string& script) {
-  return R"({"scene": "game2zones", "objects": [
-    {"name": "Canvas", "components": {"canvas": {}}},
-    {"name": "SpawnPoint", "position": [20, 0, 20]},
-    {"name": "Zone", "position": [0, 1, 0], "layer": 2,
-     "components": {"collider": {"shape": "box", "size": [2, 2, 2], "isTrigger": true},
-                    "mesh": {"shape": "box"}},
-     "scripts": [{"type": ")" +
-         script + R"("}]},
-    {"name": "FPSController", "tag": "Player", "layer": 8, "position": [0, 1, -5],
-     "components": {"collider": {"shape": "box", "size": [0.6, 1.8, 0.6]}}},
-    {"name": "GrandPA", "tag": "Bot", "position": [5, 1, 0],
-     "components": {"collider": {"shape": "box", "size": [0.6, 1.8, 0.6]}}}
-  ]})";
-}
-
-class Game2Zone : public ::testing::Test {
+// The zone fixture in a scene of its own, with the respawn point the river yard's zones use.
+class Game2Zone : public ZoneWorld {
  protected:
-  void SetUp() override { VariblesGlobalText::Fill("English", "English"); }
   void Load(const std::string& script) {
-    ASSERT_TRUE(w.Load(ZoneScene(script)));
-    w.Step(2);
+    ZoneWorld::Load(script, "game2zones", R"({"name": "SpawnPoint", "position": [20, 0, 20]},)");
   }
-  void Enter(const char* who) {
-    w.engine().FindAny(who)->SetPosition({0, 1, 0});
-    w.Step(3);
-  }
-  void Leave(const char* who) {
-    w.engine().FindAny(who)->SetPosition({0, 1, -5});
-    w.Step(3);
-  }
-  TestWorld w;
 };
 
 class Game2ZoneMesh : public Game2Zone, public ::testing::WithParamInterface<const char*> {};

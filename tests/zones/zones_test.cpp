@@ -11,46 +11,17 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "support/CaseNames.h"
 #include "support/TestWorld.h"
+#include "support/ZoneWorld.h"
 
 namespace hh::test {
 namespace {
 
-// A zone at the origin, the player two metres outside it, a pursuer beside it.
-std::string ZoneScene(const std::string& script) {
-  return R"({"scene": "zones", "objects": [
-    {"name": "Canvas", "components": {"canvas": {}}},
-    {"name": "Zone", "position": [0, 1, 0], "layer": 2,
-     "components": {"collider": {"shape": "box", "size": [2, 2, 2], "isTrigger": true},
-                    "mesh": {"shape": "box"}},
-     "scripts": [{"type": ")" +
-         script + R"("}]},
-    {"name": "FPSController", "tag": "Player", "layer": 8, "position": [0, 1, -5],
-     "components": {"collider": {"shape": "box", "size": [0.6, 1.8, 0.6]}}},
-    {"name": "GrandPA", "tag": "Bot", "position": [5, 1, 0],
-     "components": {"collider": {"shape": "box", "size": [0.6, 1.8, 0.6]}}}
-  ]})";
-}
-
-class ZoneTest : public ::testing::Test {
+class ZoneTest : public ZoneWorld {
  protected:
-  void SetUp() override { VariblesGlobalText::Fill("English", "English"); }
-  void Load(const std::string& script) {
-    ASSERT_TRUE(w.Load(ZoneScene(script)));
-    w.Step(2);
-  }
-  void Enter(const char* who) {
-    w.engine().FindAny(who)->SetPosition({0, 1, 0});
-    w.Step(3);
-  }
-  void Leave(const char* who) {
-    w.engine().FindAny(who)->SetPosition({0, 1, -5});
-    w.Step(3);
-  }
   std::string InfoText() {
     SceneObject* label = w.Find("infoboxText");
     return label ? label->Get<UIElement>()->text : "<no box>";
   }
-  TestWorld w;
 };
 
 struct HintCase {

@@ -344,14 +344,6 @@ bool OnAFloor(const V3& center, const V3& size) {
   return false;
 }
 
-struct FurnitureRow {
-  const char* name;
-  V3 center;
-  V3 size;
-  RGB color;
-  const char* texture;
-};
-
 // Solid pieces that cut the navmesh.
 const FurnitureRow kFurniture[] = {
     {"Crates", {8.6, 0.4, 1.0}, {1.2, 0.8, 1.0}, kWood, "wood"},
@@ -406,9 +398,7 @@ void AddChapterOneHouse(Scene& s) {
     if (double amount = FlickerOf(l.name); amount > 0) lamp.Flicker(amount);
     s.Add(lamp);
   }
-  for (const auto& f : kFurniture)
-    s.Add(
-        DressedFurniture(f.name, f.center, f.size, f.color, f.texture, OnAFloor(f.center, f.size)));
+  for (const auto& f : kFurniture) s.Add(Furniture(f, OnAFloor(f.center, f.size)));
   // The stair up from the pantry (foot at z 1.4, head at z 7.4 on the upper floor), the stair
   // down to the basement beside it (head at z 1.4 behind its hatch), the hatch stair to the
   // attic in the upstairs hall.

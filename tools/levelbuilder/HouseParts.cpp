@@ -75,14 +75,6 @@ const LampRow kLamps[] = {
     {"LampPantry", {5, 2.75, 4}, 0.8, 6},     {"LampHallNorth", {-1.5, 2.75, 1}, 0.6, 5},
 };
 
-struct FurnitureRow {
-  const char* name;
-  V3 center;
-  V3 size;
-  RGB color;
-  const char* texture;
-};
-
 // Solid boxes that cut the navmesh. The granny's spots "table45", "ChairMainRoom",
 // "pumpkin371", "kitchenFridge" and "sideTable_4" are among them.
 const FurnitureRow kFurniture[] = {
@@ -110,13 +102,11 @@ const FurnitureRow kFurniture[] = {
     {"Crates", {1.2, 0.4, 7.2}, {1.2, 0.8, 1.0}, kWood, "wood"},
 };
 
-// A piece of furniture: a solid box that cuts the navmesh, dressed by the model kit, with a soft
-// shadow on the floor.
-Obj Furniture(const FurnitureRow& f) {
-  return DressedFurniture(f.name, f.center, f.size, f.color, f.texture, true);
-}
-
 }  // namespace
+
+Obj Furniture(const FurnitureRow& f, bool shadow) {
+  return DressedFurniture(f.name, f.center, f.size, f.color, f.texture, shadow);
+}
 
 void AddHouseGroundFloor(Scene& s) {
   AddHouseGroundFloor(s, {});

@@ -16,6 +16,17 @@ constexpr double kDoorHeight = 2.1;
 constexpr double kFrontDoorWidth = 1.4;
 constexpr double kFrontDoorHeight = 2.2;
 
+// A row of a house's furniture table: a solid box that cuts the navmesh.
+struct FurnitureRow {
+  const char* name;
+  V3 center;
+  V3 size;
+  RGB color;
+  const char* texture;
+};
+// The piece dressed by the model kit, with a soft blob shadow on the floor when `shadow`.
+Obj Furniture(const FurnitureRow& f, bool shadow = true);
+
 // Floors, outer and inner walls of the ground floor, ceiling, lamps and furniture.
 void AddHouseGroundFloor(Scene& s);
 // The same without the pieces named in `leaveOut` (floors, ceilings, walls, furniture by their
