@@ -25,13 +25,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKills = 40;
+// On a loaded machine a run of kills may miss one of the two outcomes by chance: more rounds are
+// played until both are seen, up to this many.
+constexpr int kMaxKills = 400;
 // A member the saves keep as they found it, large enough that a save takes a while to write.
 const std::string kNotes(256 * 1024, 'n');
 
-// Saves forever: every save raises "Version" and names the round it was made in.
-[[noreturn]] void SaveForever(const std::string& dir, int round) {
+// Saves forever: every save raises "Version" and names the round it was made in. A byte on
+// `ready` says the saving starts, so the kill's delay does not count the fork's own start.
+[[noreturn]] void SaveForever(const std::string& dir, int round, int ready) {
   JsonFileStore store;
   store.SetDir(dir);
+  const char go = 1;
+  (void)!::write(ready, &go, 1);
   for (int version = 1;; ++version) {
     auto w = store.OpenWriter(SaveLoadG::kRootName);
     w.SetInt("Round", round);
@@ -60,10 +66,18 @@ TEST(SaveKill, AKilledSaveLeavesTheOldFileOrTheNewOneNeverATornOne) {
   std::uniform_int_distribution<int64_t> killAfter(oneSave.count() / 5, oneSave.count() * 3);
   std::mt19937 rng(7);
   int lastRound = -1, newFiles = 0, tornWindows = 0;
-  for (int round = 0; round < kKills; ++round) {
+  for (int round = 0; round < kMaxKills && (round < kKills || newFiles == 0 || tornWindows == 0);
+       ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(dir, round);
+    if (child == 0) SaveForever(dir, round, ready[1]);
+    ::close(ready[1]);  // a saver that dies before its byte ends the read instead of hanging it
+    char go = 0;
+    const bool started = ::read(ready[0], &go, 1) == 1;
+    ::close(ready[0]);
+    ASSERT_TRUE(started) << "kill " << round << ": the saver never started";
     std::this_thread::sleep_for(std::chrono::microseconds(killAfter(rng)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
