@@ -34,6 +34,21 @@ TEST_F(BodyTest, FallsUnderGravityAndComesToRestOnTheFloor) {
   EXPECT_NEAR(glm::length(b->velocity()), 0, 0.05f);
 }
 
+TEST_F(BodyTest, MoreCratesOnTheFloorThanThePhysicsPoolsHoldAllComeToRestOnIt) {
+  // Every crate touches the floor: one contact pair each, past the preallocated ones.
+  Floor();
+  std::vector<SceneObject*> crates;
+  for (int x = 0; x < 20; ++x) {
+    for (int z = 0; z < 16; ++z) {
+      SceneObject* c = Box("Crate", {x * 1.0f - 10, 1, z * 1.0f - 8}, {0.5f, 0.5f, 0.5f});
+      c->Add<RigidBody>()->mass = 1;
+      crates.push_back(c);
+    }
+  }
+  Frames(150);
+  for (SceneObject* c : crates) ASSERT_NEAR(c->position().y, 0.25f, 0.02f) << c->position().x;
+}
+
 TEST_F(BodyTest, WorldGravityAndPerBodyGravity) {
   RigidBody* b = Crate(5);
   physics().SetGravity({0, 2, 0});

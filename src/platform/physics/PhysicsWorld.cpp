@@ -50,8 +50,18 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
   return btCollisionDispatcher::needsCollision(a, b);
 }
 
+btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+  return info;
+}
+
 PhysicsWorld::Impl::Impl(Engine& e)
-    : engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+    : engine(e),
+      config(PoolSizes()),
+      dispatcher(&config),
+      world(&dispatcher, &broadphase, &solver, &config) {
   broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostCallback);
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
   // Only what moved gets a new box: static colliders are refreshed when their object moves.
