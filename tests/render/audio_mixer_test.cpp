@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "platform/Components.h"
+#include "support/CaseNames.h"
 #include "support/TestWorld.h"
 
 namespace hh {
@@ -61,8 +64,8 @@ struct MixerRig {
   test::TestWorld w;
   AudioMixer* mixer = nullptr;
 
-  MixerRig() {
-    auto m = std::make_unique<AudioMixer>(w.engine(), SoundsDir(),
+  explicit MixerRig(const std::string& soundsDir = SoundsDir()) {
+    auto m = std::make_unique<AudioMixer>(w.engine(), soundsDir,
                                           AudioMixer::Options{.openDevice = false});
     mixer = m.get();
     w->SetAudioBackend(std::move(m));
@@ -174,6 +177,112 @@ TEST_F(MixerWorld, TheMixIsClampedToFullScale) {
   EXPECT_EQ(hi, 1.0f);
   EXPECT_GE(lo, -1.0f);
 }
+
+// A clip written in another WAV format than ours is mixed as the same sound, mono at the
+// mixer's rate; one in our own format comes out sample for sample.
+struct ClipFormatCase {
+  std::string name;
+  int channels;
+  int bits;  // 8 and 16: integer PCM; 32: float
+  int rate;
+  float tolerance;  // against the written sound, as a fraction of full scale
+};
+
+class MixerClipFormats : public ::testing::TestWithParam<ClipFormatCase> {};
+
+// The written sound at frame `i` (of `rate` frames a second): a 220 Hz tone at half scale.
+float Tone(size_t i, int rate) {
+  return 0.5f * std::sin(2.0f * 3.14159265f * 220.0f * static_cast<float>(i) / rate);
+}
+
+// Frame `i` as the file holds it, read back as -1..1.
+float Stored(size_t i, const ClipFormatCase& c) {
+  const float v = Tone(i, c.rate);
+  if (c.bits == 8) return (std::lround(v * 127) + 128 - 128) / 128.0f;
+  if (c.bits == 16) return static_cast<int16_t>(std::lround(v * 32767)) / 32768.0f;
+  return v;
+}
+
+void WriteWav(const std::string& path, const ClipFormatCase& c, size_t frames) {
+  std::vector<uint8_t> data;
+  for (size_t i = 0; i < frames; ++i) {
+    const float v = Tone(i, c.rate);
+    for (int ch = 0; ch < c.channels; ++ch) {
+      if (c.bits == 8) {
+        data.push_back(static_cast<uint8_t>(std::lround(v * 127) + 128));
+      } else if (c.bits == 16) {
+        const auto s = static_cast<uint16_t>(static_cast<int16_t>(std::lround(v * 32767)));
+        data.push_back(static_cast<uint8_t>(s & 0xff));
+        data.push_back(static_cast<uint8_t>(s >> 8));
+      } else {
+        uint8_t b[4];
+        std::memcpy(b, &v, 4);
+        data.insert(data.end(), b, b + 4);
+      }
+    }
+  }
+  std::vector<uint8_t> out;
+  auto u32 = [&](uint32_t v) {
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  };
+  auto u16 = [&](uint32_t v) {
+    for (int k = 0; k < 2; ++k) out.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  };
+  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  const uint32_t block = static_cast<uint32_t>(c.channels * c.bits / 8);
+  tag("RIFF");
+  u32(static_cast<uint32_t>(36 + data.size()));
+  tag("WAVE");
+  tag("fmt ");
+  u32(16);
+  u16(c.bits == 32 ? 3 : 1);
+  u16(static_cast<uint32_t>(c.channels));
+  u32(static_cast<uint32_t>(c.rate));
+  u32(static_cast<uint32_t>(c.rate) * block);
+  u16(block);
+  u16(static_cast<uint32_t>(c.bits));
+  tag("data");
+  u32(static_cast<uint32_t>(data.size()));
+  out.insert(out.end(), data.begin(), data.end());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+}
+
+TEST_P(MixerClipFormats, PlaysTheWrittenSoundMonoAtTheMixersRate) {
+  const ClipFormatCase& c = GetParam();
+  const std::string dir = test::MakeTempDir();
+  const size_t frames = static_cast<size_t>(c.rate) / 4;  // 0.25 s
+  WriteWav(dir + "/tone.wav", c, frames);
+  {
+    MixerRig rig(dir);
+    AudioSource* src = rig.Make("tone", false, true);
+    ASSERT_TRUE(src);
+    const size_t expected = frames * AudioMixer::kRate / c.rate;
+    const std::vector<float> out = rig.Pull(expected + 64);
+    rig.w.Step(1);
+    EXPECT_FALSE(src->isPlaying()) << "the clip lasts its 0.25 s";
+    // Skip the resampler's run-in and run-out at the ends.
+    const size_t edge = c.rate == AudioMixer::kRate ? 0 : 32;
+    for (size_t i = edge; i + edge < expected; ++i) {
+      const float want = c.rate == AudioMixer::kRate ? Stored(i, c) : Tone(i, AudioMixer::kRate);
+      if (c.tolerance == 0)
+        ASSERT_EQ(out[i], want) << i;
+      else
+        ASSERT_NEAR(out[i], want, c.tolerance) << i;
+    }
+    for (size_t i = expected + edge; i < out.size(); ++i) ASSERT_EQ(out[i], 0.0f) << i;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MixerClipFormats,
+    ::testing::Values(ClipFormatCase{"ours, 16-bit mono at 22050 Hz", 1, 16, 22050, 0},
+                      ClipFormatCase{"8-bit mono", 1, 8, 22050, 2.0f / 32768},
+                      ClipFormatCase{"16-bit stereo", 2, 16, 22050, 2.0f / 32768},
+                      ClipFormatCase{"float mono", 1, 32, 22050, 2.0f / 32768},
+                      ClipFormatCase{"16-bit mono at 44100 Hz", 1, 16, 44100, 0.01f}),
+    test::CaseName());
 
 TEST(MixerGain, FollowsVolumeAndDistanceFromTheListener) {
   const struct {

@@ -64,9 +64,11 @@ std::shared_ptr<const AudioMixer::Clip> AudioMixer::LoadClip(const std::string& 
   Uint8* data = nullptr;
   Uint32 length = 0;
   if (!name.empty() && SDL_LoadWAV(path.c_str(), &wav, &data, &length)) {
+    // Kept as 16-bit (what our clips are made in): half the memory of float, the same
+    // samples, made float as they are mixed.
     SDL_AudioCVT cvt{};
     const int built =
-        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, kRate);
+        SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 1, kRate);
     if (built >= 0) {
       std::vector<Uint8> buf(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
       std::memcpy(buf.data(), data, length);
@@ -75,8 +77,8 @@ std::shared_ptr<const AudioMixer::Clip> AudioMixer::LoadClip(const std::string& 
       cvt.len_cvt = cvt.len;
       if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
         auto clip = std::make_shared<Clip>();
-        clip->samples.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(float));
-        std::memcpy(clip->samples.data(), buf.data(), clip->samples.size() * sizeof(float));
+        clip->samples.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
+        std::memcpy(clip->samples.data(), buf.data(), clip->samples.size() * sizeof(int16_t));
         result = std::move(clip);
       }
     }
@@ -204,7 +206,7 @@ void AudioMixer::Mix(float* out, int frames) {
   std::fill(out, out + frames, 0.0f);
   for (Voice& v : voices_) {
     if (v.done || !v.clip) continue;
-    const std::vector<float>& samples = v.clip->samples;
+    const std::vector<int16_t>& samples = v.clip->samples;
     if (samples.empty()) {
       v.done = !v.loop;
       continue;
@@ -222,7 +224,7 @@ void AudioMixer::Mix(float* out, int frames) {
       if (v.applied != v.gain)
         v.applied =
             std::abs(v.gain - v.applied) <= std::abs(glideStep) ? v.gain : v.applied + glideStep;
-      out[i] += samples[v.position++] * v.applied;
+      out[i] += Clip::ToFloat(samples[v.position++]) * v.applied;
     }
     // A clip that ends exactly at the block's end is finished too.
     if (!v.loop && v.position >= samples.size()) v.done = true;

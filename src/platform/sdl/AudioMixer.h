@@ -2,7 +2,7 @@
 //
 // Each AudioSource owns one voice (Play restarts it, Stop ends it, loop repeats it) and may start
 // any number of one-shot voices over it. Clips are WAV files under the sounds folder, converted
-// once to the mixer's format (mono float at kRate) and cached. Once a frame Update() sets every
+// once to the mixer's format (mono 16-bit at kRate) and cached. Once a frame Update() sets every
 // voice's gain from its source's volume and, for 3D sources (spatialBlend > 0), its distance to
 // the listener (the active camera): full at 0 m, silent at maxDistance metres, linear between.
 // It also marks sources whose clip has ended as not playing. A voice glides to a new gain over
@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -65,7 +66,9 @@ class AudioMixer : public AudioBackend {
 
  private:
   struct Clip {
-    std::vector<float> samples;  // mono at kRate
+    std::vector<int16_t> samples;  // mono at kRate
+    // As SDL makes float of 16-bit samples: a power-of-two scale, so exact.
+    static float ToFloat(int16_t s) { return static_cast<float>(s) * (1.0f / 32768.0f); }
   };
   struct Voice {
     AudioSource* source = nullptr;
