@@ -126,11 +126,24 @@ std::vector<uint8_t> TexturePixels(const std::string& name, int size) {
 
 namespace {
 
-GLuint MakeTexture(const uint8_t* px, int size, bool mips) {
+// Every texture here is grey (the patterns, the white one) or white with alpha (the blob):
+// one channel holds it, a quarter of RGBA, and the swizzle reads it back as the same RGBA.
+enum class Channel { Grey, Alpha };
+
+GLuint MakeTexture(const uint8_t* rgba, int size, bool mips, Channel channel) {
+  const size_t texels = static_cast<size_t>(size) * size;
+  const size_t from = channel == Channel::Grey ? 0 : 3;
+  std::vector<uint8_t> one(texels);
+  for (size_t i = 0; i < texels; ++i) one[i] = rgba[i * 4 + from];
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, one.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  const GLint grey[] = {GL_RED, GL_RED, GL_RED, GL_ONE};
+  const GLint alpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, channel == Channel::Grey ? grey : alpha);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   // Smooth up close; far away the nearest texel of the nearest mip level. The software
@@ -147,7 +160,7 @@ GLuint MakeTexture(const uint8_t* px, int size, bool mips) {
 
 void TextureSet::Create() {
   const uint8_t white[4] = {255, 255, 255, 255};
-  white_ = MakeTexture(white, 1, false);
+  white_ = MakeTexture(white, 1, false, Channel::Grey);
 }
 
 void TextureSet::Destroy() {
@@ -165,7 +178,10 @@ GLuint TextureSet::Get(const std::string& name) {
   // Made the first time a mesh asks for it: a scene pays only for the patterns it shows.
   auto px = TexturePixels(name);
   // The blob is smooth all over: filtered without mip levels it needs none.
-  GLuint t = px.empty() ? white_ : MakeTexture(px.data(), kTextureSize, name != kBlobTextureName);
+  const bool blob = name == kBlobTextureName;
+  GLuint t = px.empty() ? white_
+                        : MakeTexture(px.data(), kTextureSize, !blob,
+                                      blob ? Channel::Alpha : Channel::Grey);
   byName_.emplace(name, t);
   return t;
 }
