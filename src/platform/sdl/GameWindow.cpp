@@ -67,7 +67,17 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
     if (error) *error = "cannot start the ImGui overlay";
     return nullptr;
   }
-  ImGui_ImplOpenGL3_CreateDeviceObjects();  // the font atlas, also used by world text
+  {
+    // The backend makes its device objects with an RGBA copy of whatever atlas it is given (4 MB
+    // for ours, which the font set then uploads in one channel): it is given an empty one.
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontAtlas* fonts = io.Fonts;
+    ImFontAtlas empty;
+    io.Fonts = &empty;
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts = fonts;
+  }
   w->fonts_.SetBackendReady();
 
   if (!w->renderer_.Init(error) || !w->target_.Init(error)) return nullptr;
