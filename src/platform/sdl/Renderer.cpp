@@ -242,8 +242,16 @@ void Renderer::Gather(Engine& engine) {
   }
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const auto& a, const auto& b) { return a.second->depth < b.second->depth; });
+  // Every camera fills the screen: one that clears the colour hides all drawn before it (the
+  // fly-over camera over the player's), so those are not drawn at all.
+  for (size_t i = cameras_.size(); i-- > 1;)
+    if (!cameras_[i].second->clearDepthOnly) {
+      cameras_.erase(cameras_.begin(), cameras_.begin() + static_cast<long>(i));
+      break;
+    }
   bandedCount_ = 0;
-  // The pools seen from where the world camera stands (the first one drawn).
+  // The pools seen from where the world camera stands (the first one drawn, which clears the
+  // screen).
   const Vec3 viewer = cameras_.empty() ? Vec3{0} : cameras_.front().first->position();
   for (Item& it : items_) {
     Prepare(it);
