@@ -375,7 +375,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     }
     (it.color.a < 0.999f ? blended_ : opaque_).push_back(&it);
   }
-  CullHidden(camPos, cam.nearClip);
+  CullHidden(viewProj, camPos, cam.nearClip);
   std::sort(opaque_.begin(), opaque_.end(),
             [](const Item* a, const Item* b) { return a->distance < b->distance; });
   std::sort(blended_.begin(), blended_.end(),
@@ -446,7 +446,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   DrawTexts(viewProj, mask, font, fontTexture);
 }
 
-void Renderer::CullHidden(const Vec3& eye, float nearClip) {
+void Renderer::CullHidden(const Mat4& viewProj, const Vec3& eye, float nearClip) {
   occlusion_.Begin(eye, 2 * std::max(nearClip, 0.0f) + kOccluderEyeGap);
   for (const Item* it : opaque_)
     if (it->shape == MeshShape::Box) occlusion_.Offer(it->model, it->toLocal, it);
@@ -459,6 +459,21 @@ void Renderer::CullHidden(const Vec3& eye, float nearClip) {
   };
   std::erase_if(opaque_, hidden);
   std::erase_if(blended_, hidden);
+
+  // Then what is behind several of them together: the big boxes left in view fill a coarse
+  // grid of depths, and whatever lies behind it wherever it would show goes too.
+  occlusionGrid_.Begin(viewProj, nearClip);
+  for (const Item* it : opaque_)
+    if (it->shape == MeshShape::Box && OcclusionCuller::BigEnough(it->scale))
+      occlusionGrid_.AddOccluder(it->model, Vec3(it->toLocal * Vec4(eye, 1)));
+  auto behindGrid = [&](const Item* it) {
+    if (!occlusionGrid_.Hidden(it->model)) return false;
+    ++stats_.culled;
+    ++stats_.occluded;
+    return true;
+  };
+  std::erase_if(opaque_, behindGrid);
+  std::erase_if(blended_, behindGrid);
 }
 
 void Renderer::DrawItem(const Item& it) {

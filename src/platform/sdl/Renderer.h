@@ -15,6 +15,7 @@
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/Meshes.h"
 #include "platform/sdl/Occlusion.h"
+#include "platform/sdl/OcclusionGrid.h"
 #include "platform/sdl/Textures.h"
 
 struct ImFont;
@@ -140,8 +141,9 @@ class Renderer {
   void AddBlob(const Mat4& world, float spread, unsigned layerBit);
   void DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
                   const ImFont* font, GLuint fontTexture);
-  // Drops the visible items that lie entirely behind a big opaque box (OcclusionCuller).
-  void CullHidden(const Vec3& eye, float nearClip);
+  // Drops the visible items that lie entirely behind a big opaque box (OcclusionCuller), then
+  // those behind several of them together (OcclusionGrid).
+  void CullHidden(const Mat4& viewProj, const Vec3& eye, float nearClip);
   void DrawItem(const Item& item);
   // The same mesh and faces for the depth pre-pass as for the lit pass, or their depths differ.
   const GpuMesh& MeshFor(const Item& item);
@@ -162,6 +164,7 @@ class Renderer {
   MeshCache meshes_;
   TextureSet textures_;
   OcclusionCuller occlusion_;
+  OcclusionGrid occlusionGrid_;
   std::vector<Item> items_;
   std::vector<TextItem> texts_;
   std::vector<LightItem> lights_;
