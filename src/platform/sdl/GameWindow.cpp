@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
@@ -25,6 +26,22 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
     return nullptr;
   };
   std::unique_ptr<GameWindow> w(new GameWindow());
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  w->imguiContext_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no settings file next to the game
+  io.LogFilename = nullptr;
+  ImGui::StyleColorsDark();
+  // The font atlas is baked on a worker while SDL opens the window and the driver loads: the
+  // bake uses the ImGui context but no OpenGL, and nothing here touches ImGui until the join
+  // below. Declared after `w`, so a failed start joins it before the window goes.
+  std::string fontError, fontWarning;
+  bool fontsBaked = false;
+  std::jthread bake([&fonts = w->fonts_, &glyphs = o.glyphs, &fontsBaked, &fontError,
+                     &fontWarning] { fontsBaked = fonts.Init(glyphs, &fontError, &fontWarning); });
+
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
   w->videoInit_ = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -49,16 +66,11 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
       if (renderer.find(sw) != std::string::npos) w->softwareGl_ = true;
   }
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  w->imguiContext_ = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // no settings file next to the game
-  io.LogFilename = nullptr;
-  ImGui::StyleColorsDark();
-
-  std::string fontWarning;
-  if (!w->fonts_.Init(o.glyphs, error, &fontWarning)) return nullptr;
+  bake.join();
+  if (!fontsBaked) {
+    if (error) *error = fontError;
+    return nullptr;
+  }
   if (!fontWarning.empty()) std::fprintf(stderr, "hollowhouse: %s\n", fontWarning.c_str());
 
   w->imguiSdl_ = ImGui_ImplSDL2_InitForOpenGL(w->window_, w->context_);

@@ -1,0 +1,59 @@
+// The window's start: its font atlas is baked on a worker while the window and the GL context
+// are made, and must be whole and on the GPU when Create returns, or be stopped cleanly when the
+// window cannot open.
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include "render/RenderTestScene.h"
+
+namespace hh::test {
+namespace {
+
+gl::WindowOptions Hidden() {
+  gl::WindowOptions o;
+  o.width = 320;
+  o.height = 180;
+  o.hidden = true;
+  o.vsync = false;
+  o.glyphs = {U'ス'};
+  return o;
+}
+
+TEST(WindowStart, TheFirstAtlasHoldsTheAskedCharactersAndIsUploaded) {
+  std::string error;
+  bool noDisplay = false;
+  auto window = gl::GameWindow::Create(Hidden(), &error, &noDisplay);
+  if (!window && noDisplay) GTEST_SKIP() << "no OpenGL 3.3 context can be made here: " << error;
+  ASSERT_TRUE(window) << error;
+  gl::FontSet& fonts = window->fonts();
+  for (char32_t c : std::u32string(U"AzéЖスo"))
+    EXPECT_TRUE(fonts.HasGlyph(c)) << "U+" << std::hex << static_cast<int>(c);
+  EXPECT_FALSE(fonts.HasGlyph(U'ト'));
+  EXPECT_FALSE(fonts.NeedsRebuild());
+  EXPECT_NE(fonts.atlasTexture(), 0u);
+  EXPECT_NE(fonts.small(), nullptr);
+}
+
+// The bake is still running when SDL refuses the video driver: Create must wait for it before
+// the half-made window (and its ImGui context) goes, and a later window starts as usual.
+TEST(WindowStart, AWindowThatCannotOpenStopsItsBakeAndLeavesNothingBehind) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
+    std::string error;
+    bool noDisplay = false;
+    EXPECT_EQ(gl::GameWindow::Create(Hidden(), &error, &noDisplay), nullptr);
+    EXPECT_TRUE(noDisplay);
+    EXPECT_NE(error.find("cannot start SDL video"), std::string::npos) << error;
+    EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
+  }
+  std::string error;
+  bool noDisplay = false;
+  auto window = gl::GameWindow::Create(Hidden(), &error, &noDisplay);
+  if (!window && noDisplay) GTEST_SKIP() << "no OpenGL 3.3 context can be made here: " << error;
+  ASSERT_TRUE(window) << error;
+  EXPECT_TRUE(window->fonts().HasGlyph(U'ス'));
+}
+
+}  // namespace
+}  // namespace hh::test
