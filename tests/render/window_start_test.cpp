@@ -1,6 +1,6 @@
 // The window's start: its font atlas is baked on a worker while the window and the GL context
-// are made, and must be whole and on the GPU when Create returns, or be stopped cleanly when the
-// window cannot open.
+// are made, and must be whole, the overlay's, and on the GPU when Create returns, or be stopped
+// cleanly when the window cannot open.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -32,7 +32,14 @@ TEST(WindowStart, TheFirstAtlasHoldsTheAskedCharactersAndIsUploaded) {
   EXPECT_FALSE(fonts.HasGlyph(U'ト'));
   EXPECT_FALSE(fonts.NeedsRebuild());
   EXPECT_NE(fonts.atlasTexture(), 0u);
-  EXPECT_NE(fonts.small(), nullptr);
+  // The overlay draws from the same atlas, as the texture uploaded from it.
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  ASSERT_NE(fonts.small(), nullptr);
+  EXPECT_EQ(fonts.small()->ContainerAtlas, atlas);
+  EXPECT_EQ(fonts.large()->ContainerAtlas, atlas);
+  EXPECT_EQ(atlas->TexID,
+            reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fonts.atlasTexture())));
+  EXPECT_GT(atlas->TexWidth, 1);
 }
 
 // The bake is still running when SDL refuses the video driver: Create must wait for it before

@@ -79,8 +79,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
     if (error) *error = "cannot start the ImGui overlay";
     return nullptr;
   }
-  ImGui_ImplOpenGL3_CreateDeviceObjects();  // the font atlas, also used by world text
-  w->fonts_.SetBackendReady();
+  w->fonts_.StartBackend();  // the font atlas, also used by world text
 
   if (!w->renderer_.Init(error) || !w->target_.Init(error)) return nullptr;
   w->rendererReady_ = true;
