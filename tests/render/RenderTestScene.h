@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,25 +56,6 @@ Room BuildRoom(Engine& e);
 // A canvas with one label; returns the label's element.
 UIElement* AddLabel(Engine& e, const std::string& text, const Vec2& size, float fontSize,
                     const Vec2& position = {0, 0});
-
-// Sets an environment variable for the scope of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A hidden window shared by one test suite; tests skip when no GL context can be made.
 class RenderTest : public ::testing::Test {

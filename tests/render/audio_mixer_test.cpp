@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Components.h"
-#include "render/RenderTestScene.h"
+#include "support/ScopedEnv.h"
 #include "support/TestWorld.h"
 
 namespace hh {

@@ -1,6 +1,6 @@
-// The window's start: its font atlas is baked on a worker while the window and the GL context
-// are made, and must be whole, the overlay's, and on the GPU when Create returns, or be stopped
-// cleanly when the window cannot open.
+// The window's start: its font atlas is baked on a worker while the GL context is made, and must
+// be whole, the overlay's, and on the GPU when Create returns (a start that fails while it bakes:
+// tests/e2e/window_start_run_test.cpp).
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -40,26 +40,6 @@ TEST(WindowStart, TheFirstAtlasHoldsTheAskedCharactersAndIsUploaded) {
   EXPECT_EQ(atlas->TexID,
             reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fonts.atlasTexture())));
   EXPECT_GT(atlas->TexWidth, 1);
-}
-
-// The bake is still running when SDL refuses the video driver: Create must wait for it before
-// the half-made window (and its ImGui context) goes, and a later window starts as usual.
-TEST(WindowStart, AWindowThatCannotOpenStopsItsBakeAndLeavesNothingBehind) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    ScopedEnv driver("SDL_VIDEODRIVER", "no-such-driver");
-    std::string error;
-    bool noDisplay = false;
-    EXPECT_EQ(gl::GameWindow::Create(Hidden(), &error, &noDisplay), nullptr);
-    EXPECT_TRUE(noDisplay);
-    EXPECT_NE(error.find("cannot start SDL video"), std::string::npos) << error;
-    EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
-  }
-  std::string error;
-  bool noDisplay = false;
-  auto window = gl::GameWindow::Create(Hidden(), &error, &noDisplay);
-  if (!window && noDisplay) GTEST_SKIP() << "no OpenGL 3.3 context can be made here: " << error;
-  ASSERT_TRUE(window) << error;
-  EXPECT_TRUE(window->fonts().HasGlyph(U'ス'));
 }
 
 }  // namespace

@@ -26,22 +26,6 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
     return nullptr;
   };
   std::unique_ptr<GameWindow> w(new GameWindow());
-
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  w->imguiContext_ = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // no settings file next to the game
-  io.LogFilename = nullptr;
-  ImGui::StyleColorsDark();
-  // The font atlas is baked on a worker while SDL opens the window and the driver loads: the
-  // bake uses the ImGui context but no OpenGL, and nothing here touches ImGui until the join
-  // below. Declared after `w`, so a failed start joins it before the window goes.
-  std::string fontError, fontWarning;
-  bool fontsBaked = false;
-  std::jthread bake([&fonts = w->fonts_, &glyphs = o.glyphs, &fontsBaked, &fontError,
-                     &fontWarning] { fontsBaked = fonts.Init(glyphs, &fontError, &fontWarning); });
-
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
   w->videoInit_ = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -56,6 +40,23 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
   w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(o.width, 1), std::max(o.height, 1), flags);
   if (!w->window_) return fail("cannot open a window");
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  w->imguiContext_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no settings file next to the game
+  io.LogFilename = nullptr;
+  ImGui::StyleColorsDark();
+  // The font atlas is baked on a worker while the driver makes the GL context: the bake uses
+  // the ImGui context but no OpenGL, and nothing here touches ImGui until the join below. Not
+  // earlier: beside SDL loading the video libraries it only slows that loading down (on two
+  // cores the start was no faster). Declared after `w`, so a failed start joins it first.
+  std::string fontError, fontWarning;
+  bool fontsBaked = false;
+  std::jthread bake([&fonts = w->fonts_, &glyphs = o.glyphs, &fontsBaked, &fontError,
+                     &fontWarning] { fontsBaked = fonts.Init(glyphs, &fontError, &fontWarning); });
+
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) return fail("cannot create an OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
