@@ -34,6 +34,22 @@ TEST_F(BodyTest, FallsUnderGravityAndComesToRestOnTheFloor) {
   EXPECT_NEAR(glm::length(b->velocity()), 0, 0.05f);
 }
 
+// More bodies resting on the floor than the contact pools were made for: the contacts past the
+// pools are allocated and hold as well as the pooled ones.
+TEST_F(BodyTest, MoreRestingCratesThanTheContactPoolHoldAllComeToRest) {
+  Floor();
+  std::vector<SceneObject*> crates;
+  for (int x = 0; x < 20; ++x)
+    for (int z = 0; z < 20; ++z) {
+      crates.push_back(Box("Crate", {x - 10.0f, 0.5f, z - 10.0f}, {0.5f, 0.5f, 0.5f}));
+      crates.back()->Add<RigidBody>()->mass = 1;
+    }
+  Frames(90);
+  int resting = 0;
+  for (SceneObject* c : crates) resting += std::abs(c->position().y - 0.25f) < 0.02f;
+  EXPECT_EQ(resting, static_cast<int>(crates.size()));
+}
+
 TEST_F(BodyTest, WorldGravityAndPerBodyGravity) {
   RigidBody* b = Crate(5);
   physics().SetGravity({0, 2, 0});
