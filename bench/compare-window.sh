@@ -12,7 +12,9 @@
 #
 #   bench/compare-window.sh [build_dir]          (default: build/default; RUNS=5, FRAMES=300,
 #                                                 PLAY_FRAMES=900, CORES=0,1)
-# Views are the scene with the player rig moved to a view point, in a temporary copy.
+# Views are the scene with the player rig moved to a view point, in a temporary copy; the
+# chapter-two fly-over, whose camera covers the player's for its first 17 s, is taken out of
+# them and is a view of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/default}"
@@ -51,17 +53,22 @@ views = [
     ("beside_the_barn", "game2", -88, 0, -92, 0),
     ("river", "game2", -90, 0, -45, 0),
     ("boathouse", "game2", -100, 0, -42, 300),
+    ("flyover", "game2", None, None, None, None),
 ]
 
 def view_scene(name, scene, x, y, z, yaw):
     doc = json.load(open(f"assets/scenes/{scene}.json"))
+    path = f"{work}/{name}.json"
+    if x is None:  # the scene as it starts
+        json.dump(doc, open(path, "w"))
+        return path
+    doc["objects"] = [o for o in doc["objects"] if o.get("name") != "PromoGame2"]
     for o in doc["objects"]:
         rig = o.get("template") == "Player/FPSController"
         if rig or o.get("name") == "SpawnPoint":
             o["position"] = [x, y, z]
         if rig:
             o["rotation"] = [0, yaw, 0]
-    path = f"{work}/{name}.json"
     json.dump(doc, open(path, "w"))
     return path
 

@@ -13,33 +13,13 @@
 #include <vector>
 
 #include "support/RunProgram.h"
+#include "support/ScopedEnv.h"
 #include "support/TestWorld.h"
 
 namespace hh::test {
 namespace {
 
 constexpr int kRate = 22050;  // the mixer's device rate: mono float samples
-
-// Sets an environment variable for the children started while it lives, then restores it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 std::vector<float> ReadFloats(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

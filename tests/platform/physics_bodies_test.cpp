@@ -34,19 +34,20 @@ TEST_F(BodyTest, FallsUnderGravityAndComesToRestOnTheFloor) {
   EXPECT_NEAR(glm::length(b->velocity()), 0, 0.05f);
 }
 
-TEST_F(BodyTest, MoreCratesOnTheFloorThanThePhysicsPoolsHoldAllComeToRestOnIt) {
-  // Every crate touches the floor: one contact pair each, past the preallocated ones.
+// More bodies resting on the floor than the contact pools were made for: the contacts past the
+// pools are allocated and hold as well as the pooled ones.
+TEST_F(BodyTest, MoreRestingCratesThanTheContactPoolHoldAllComeToRest) {
   Floor();
   std::vector<SceneObject*> crates;
-  for (int x = 0; x < 20; ++x) {
-    for (int z = 0; z < 16; ++z) {
-      SceneObject* c = Box("Crate", {x * 1.0f - 10, 1, z * 1.0f - 8}, {0.5f, 0.5f, 0.5f});
-      c->Add<RigidBody>()->mass = 1;
-      crates.push_back(c);
+  for (int x = 0; x < 20; ++x)
+    for (int z = 0; z < 20; ++z) {
+      crates.push_back(Box("Crate", {x - 10.0f, 0.5f, z - 10.0f}, {0.5f, 0.5f, 0.5f}));
+      crates.back()->Add<RigidBody>()->mass = 1;
     }
-  }
-  Frames(150);
-  for (SceneObject* c : crates) ASSERT_NEAR(c->position().y, 0.25f, 0.02f) << c->position().x;
+  Frames(90);
+  int resting = 0;
+  for (SceneObject* c : crates) resting += std::abs(c->position().y - 0.25f) < 0.02f;
+  EXPECT_EQ(resting, static_cast<int>(crates.size()));
 }
 
 TEST_F(BodyTest, WorldGravityAndPerBodyGravity) {

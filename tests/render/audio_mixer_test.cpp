@@ -18,10 +18,13 @@
 
 #include "platform/Components.h"
 #include "support/CaseNames.h"
+#include "support/ScopedEnv.h"
 #include "support/TestWorld.h"
 
 namespace hh {
 namespace {
+
+using test::ScopedEnv;
 
 std::string SoundsDir() {
   return test::SourceDir() + "/assets/sounds";
@@ -39,25 +42,6 @@ std::vector<float> ClipSamples(const std::string& clip) {
   }
   return out;
 }
-
-// Sets an environment variable for the scope of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 // A world whose audio goes through a mixer without a device: a listener camera at the origin.
 struct MixerRig {

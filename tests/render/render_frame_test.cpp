@@ -66,6 +66,27 @@ TEST_F(CameraTest, ACameraOfHigherDepthDrawsLastAndChangesTheView) {
   (void)room;
 }
 
+TEST_F(CameraTest, ACameraPaintedOverByOneThatClearsTheScreenIsNotDrawnAtAll) {
+  // The fly-over camera over the player's: the frame is the fly-over's alone, at its cost alone.
+  TestWorld w;
+  Room room = BuildRoom(w.engine());
+  SceneObject* top = w->CreateObject("TopCamera");
+  top->SetPosition({0, 2.8f, 8});
+  top->LookAt({0, 0, 0});
+  top->Add<Camera>()->depth = 1;
+  const Image both = Render(w.engine());
+  EXPECT_EQ(window_->renderer().stats().cameras, 1);
+  room.camera->Get<Camera>()->enabled = false;
+  const Image alone = Render(w.engine());
+  EXPECT_EQ(DifferentPixels(both, alone, Whole(both), 0.02f), 0);
+
+  // One that clears only the depth draws over the camera under it: both are drawn.
+  room.camera->Get<Camera>()->enabled = true;
+  top->Get<Camera>()->clearDepthOnly = true;
+  Render(w.engine());
+  EXPECT_EQ(window_->renderer().stats().cameras, 2);
+}
+
 TEST_F(CameraTest, HandCameraDrawsOnlyItsLayerOverTheWorld) {
   TestWorld w;
   Room room = BuildRoom(w.engine());

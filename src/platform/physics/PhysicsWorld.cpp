@@ -50,12 +50,19 @@ bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObj
   return btCollisionDispatcher::needsCollision(a, b);
 }
 
-btDefaultCollisionConstructionInfo PhysicsWorld::Impl::PoolSizes() {
+namespace {
+
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms (4.5 MB), every
+// page of them written when the world is made: close to 2 ms of each start. A whole escape
+// peaks at about two dozen manifolds and a few hundred pairs; past a pool Bullet allocates.
+btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPool;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPool;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
   return info;
 }
+
+}  // namespace
 
 PhysicsWorld::Impl::Impl(Engine& e)
     : engine(e),

@@ -124,10 +124,22 @@ void FontSet::Rebuild() {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void FontSet::SetBackendReady() {
+void FontSet::StartBackend() {
+  // The backend would convert the atlas to RGBA and upload it (4 MB for 1024 x 1024), only for
+  // the one channel we need to replace it: it is handed a 1 x 1 stand-in atlas to upload.
+  ImGuiIO& io = ImGui::GetIO();
+  ImFontAtlas* ours = io.Fonts;
+  {
+    ImFontAtlas standIn;
+    standIn.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
+    *standIn.TexPixelsRGBA32 = 0xffffffffu;
+    standIn.TexWidth = standIn.TexHeight = 1;
+    io.Fonts = &standIn;
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts = ours;
+  }
   backendReady_ = true;
-  // The backend uploads the atlas as RGBA (4 MB for 1024 x 1024); one channel is enough.
-  ImGui_ImplOpenGL3_DestroyFontsTexture();
   UploadAtlas();
 }
 

@@ -40,9 +40,10 @@ class FontSet {
   bool NeedsRebuild() const { return dirty_; }
   // Rebakes the atlas with every noted character and uploads it. Call outside an ImGui frame.
   void Rebuild();
-  // Called once the ImGui OpenGL backend exists and has uploaded the atlas: later bakes upload
-  // their texture at once, and the atlas keeps no pixels of its own.
-  void SetBackendReady();
+  // Once the ImGui OpenGL backend is initialised: makes its device objects and uploads the
+  // atlas (one channel). Later bakes upload their texture at once, and the atlas keeps no
+  // pixels of its own.
+  void StartBackend();
   // Deletes the atlas texture; call while the OpenGL context is still current.
   void ReleaseTexture();
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/Components.h"
 #include "platform/Engine.h"
@@ -39,6 +40,23 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
   w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(o.width, 1), std::max(o.height, 1), flags);
   if (!w->window_) return fail("cannot open a window");
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  w->imguiContext_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // no settings file next to the game
+  io.LogFilename = nullptr;
+  ImGui::StyleColorsDark();
+  // The font atlas is baked on a worker while the driver makes the GL context: the bake uses
+  // the ImGui context but no OpenGL, and nothing here touches ImGui until the join below. Not
+  // earlier: beside SDL loading the video libraries it only slows that loading down (on two
+  // cores the start was no faster). Declared after `w`, so a failed start joins it first.
+  std::string fontError, fontWarning;
+  bool fontsBaked = false;
+  std::jthread bake([&fonts = w->fonts_, &glyphs = o.glyphs, &fontsBaked, &fontError,
+                     &fontWarning] { fontsBaked = fonts.Init(glyphs, &fontError, &fontWarning); });
+
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) return fail("cannot create an OpenGL 3.3 core context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
@@ -49,16 +67,11 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
       if (renderer.find(sw) != std::string::npos) w->softwareGl_ = true;
   }
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  w->imguiContext_ = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // no settings file next to the game
-  io.LogFilename = nullptr;
-  ImGui::StyleColorsDark();
-
-  std::string fontWarning;
-  if (!w->fonts_.Init(o.glyphs, error, &fontWarning)) return nullptr;
+  bake.join();
+  if (!fontsBaked) {
+    if (error) *error = fontError;
+    return nullptr;
+  }
   if (!fontWarning.empty()) std::fprintf(stderr, "hollowhouse: %s\n", fontWarning.c_str());
 
   w->imguiSdl_ = ImGui_ImplSDL2_InitForOpenGL(w->window_, w->context_);
@@ -67,18 +80,7 @@ std::unique_ptr<GameWindow> GameWindow::Create(const WindowOptions& o, std::stri
     if (error) *error = "cannot start the ImGui overlay";
     return nullptr;
   }
-  {
-    // The backend makes its device objects with an RGBA copy of whatever atlas it is given (4 MB
-    // for ours, which the font set then uploads in one channel): it is given an empty one.
-    ImGuiIO& io = ImGui::GetIO();
-    ImFontAtlas* fonts = io.Fonts;
-    ImFontAtlas empty;
-    io.Fonts = &empty;
-    ImGui_ImplOpenGL3_CreateDeviceObjects();
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    io.Fonts = fonts;
-  }
-  w->fonts_.SetBackendReady();
+  w->fonts_.StartBackend();  // the font atlas, also used by world text
 
   if (!w->renderer_.Init(error) || !w->target_.Init(error)) return nullptr;
   w->rendererReady_ = true;

@@ -28,13 +28,14 @@ int Cuts(const Divisions& d, int axis) {
   return std::clamp(axis == 0 ? d.x : axis == 1 ? d.y : d.z, 1, kMaxDivisions);
 }
 
-// A flat grid of nu x nv cells over the parallelogram from `origin` along `u` and `v`.
-void AddGrid(MeshData& m, const Vec3& origin, const Vec3& u, const Vec3& v, int nu, int nv,
-             const Vec3& n) {
+// A flat grid over the parallelogram from `origin` along `u` and `v`, cut at the fractions
+// `fu` and `fv` of them (0 and 1 included).
+void AddGrid(MeshData& m, const Vec3& origin, const Vec3& u, const Vec3& v,
+             const std::vector<float>& fu, const std::vector<float>& fv, const Vec3& n) {
   const auto first = static_cast<uint16_t>(m.vertices.size());
+  const int nu = static_cast<int>(fu.size()) - 1, nv = static_cast<int>(fv.size()) - 1;
   for (int j = 0; j <= nv; ++j)
-    for (int i = 0; i <= nu; ++i)
-      AddVertex(m, origin + u * (static_cast<float>(i) / nu) + v * (static_cast<float>(j) / nv), n);
+    for (int i = 0; i <= nu; ++i) AddVertex(m, origin + u * fu[i] + v * fv[j], n);
   const int row = nu + 1;
   for (int j = 0; j < nv; ++j) {
     for (int i = 0; i < nu; ++i) {
@@ -44,6 +45,18 @@ void AddGrid(MeshData& m, const Vec3& origin, const Vec3& u, const Vec3& v, int 
       AddTriangle(m, i0, i2, i3, n);
     }
   }
+}
+
+std::vector<float> EvenFractions(int cells) {
+  std::vector<float> f(static_cast<size_t>(cells) + 1);
+  for (int i = 0; i <= cells; ++i) f[i] = static_cast<float>(i) / cells;
+  return f;
+}
+
+// A flat grid of nu x nv even cells.
+void AddGrid(MeshData& m, const Vec3& origin, const Vec3& u, const Vec3& v, int nu, int nv,
+             const Vec3& n) {
+  AddGrid(m, origin, u, v, EvenFractions(nu), EvenFractions(nv), n);
 }
 
 // A flat quad with corners in order around its edge, cut nu times along a-b and nv along a-d.
@@ -72,10 +85,14 @@ void AddTriangleFace(MeshData& m, const Vec3& a, const Vec3& b, const Vec3& c, c
   }
 }
 
-MeshData Box(const Divisions& d) {
+// A box cut at the fractions `f[axis]` of each of its axes.
+MeshData Box(const std::array<std::vector<float>, 3>& f) {
   MeshData m;
+  m.hasFaces = true;
   for (int axis = 0; axis < 3; ++axis) {
     for (float sign : {-1.0f, 1.0f}) {
+      const int face = 2 * axis + (sign > 0 ? 1 : 0);
+      m.faceFirst[face] = static_cast<uint32_t>(m.indices.size());
       Vec3 n{0};
       n[axis] = sign;
       const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
@@ -83,10 +100,15 @@ MeshData Box(const Divisions& d) {
       u[ua] = 0.5f;
       v[va] = 0.5f;
       Vec3 c = n * 0.5f;
-      AddQuad(m, c - u - v, c + u - v, c + u + v, c - u + v, n, Cuts(d, ua), Cuts(d, va));
+      AddGrid(m, c - u - v, u * 2.0f, v * 2.0f, f[ua], f[va], n);
+      m.faceCount[face] = static_cast<uint32_t>(m.indices.size()) - m.faceFirst[face];
     }
   }
   return m;
+}
+
+MeshData Box(const Divisions& d) {
+  return Box({EvenFractions(Cuts(d, 0)), EvenFractions(Cuts(d, 1)), EvenFractions(Cuts(d, 2))});
 }
 
 MeshData Plane(const Divisions& d) {
@@ -308,6 +330,41 @@ Divisions DivisionsFor(MeshShape shape, const Vec3& scale, float cellSize) {
   }
 }
 
+int FarStepsFor(float metres) {
+  return metres < kFarStepDistance ? 0 : metres < 2 * kFarStepDistance ? 1 : 2;
+}
+
+CutLines BandedCutLines(const Vec3& scale, const std::vector<NearLamp>& lamps) {
+  CutLines lines;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float metres = std::abs(scale[axis]);
+    const int fine = std::clamp(static_cast<int>(std::ceil(metres / kNearLightCellSize - 0.05f)), 1,
+                                kMaxBandedCuts);
+    std::vector<float>& out = lines.at[axis];
+    for (int i = 0; i <= fine; ++i) {
+      const float at = -0.5f + static_cast<float>(i) / fine;
+      int step = 4;  // every fourth cut, about kLightCellSize, away from every lamp
+      for (const NearLamp& lamp : lamps) {
+        // Metres along this axis from the cut to the lamp.
+        const float gap = std::abs(at - std::clamp(lamp.local[axis], -0.5f, 0.5f)) * metres;
+        const int band = gap <= kNearLightBand ? 1 : gap <= 2 * kNearLightBand ? 2 : 4;
+        step = std::min(step, std::min(band << std::clamp(lamp.far, 0, 2), 4));
+      }
+      if (i == 0 || i == fine || i % step == 0) out.push_back(at);
+    }
+  }
+  return lines;
+}
+
+MeshData BuildBox(const CutLines& lines) {
+  std::array<std::vector<float>, 3> f = lines.at;
+  for (auto& axis : f) {
+    for (float& x : axis) x += 0.5f;
+    if (axis.size() < 2) axis = {0.0f, 1.0f};
+  }
+  return Box(f);
+}
+
 int RoundSegmentsFor(float pixels) {
   // About 12 pixels of outline per segment, so a silhouette edge stays under a few pixels.
   int n = static_cast<int>(std::ceil(pixels * kPi / 12.0f));
@@ -361,6 +418,11 @@ GpuMesh Upload(const MeshData& data) {
                         reinterpret_cast<void*>(3 * sizeof(float)));
   glBindVertexArray(0);
   g.indexCount = static_cast<GLsizei>(data.indices.size());
+  g.hasFaces = data.hasFaces;
+  for (int f = 0; f < kBoxFaces; ++f) {
+    g.faceFirst[f] = static_cast<GLsizei>(data.faceFirst[f]);
+    g.faceCount[f] = static_cast<GLsizei>(data.faceCount[f]);
+  }
   return g;
 }
 
@@ -378,14 +440,71 @@ const GpuMesh& MeshCache::Get(MeshShape shape, const Divisions& d) {
   return it->second;
 }
 
+const GpuMesh& MeshCache::Get(const CutLines& lines, long frame) {
+  key_.clear();
+  for (const auto& axis : lines.at) {
+    key_.push_back(static_cast<int>(axis.size()));
+    for (float x : axis) key_.push_back(static_cast<int>(std::lround(x * 65536.0f)));
+  }
+  auto it = banded_.find(key_);
+  if (it == banded_.end()) it = banded_.emplace(key_, Banded{Upload(BuildBox(lines)), frame}).first;
+  it->second.lastUsed = frame;
+  return it->second.mesh;
+}
+
+void MeshCache::Sweep(long frame) {
+  for (auto it = banded_.begin(); it != banded_.end();) {
+    if (frame - it->second.lastUsed <= kBandedKeepFrames) {
+      ++it;
+      continue;
+    }
+    Release(it->second.mesh);
+    it = banded_.erase(it);
+  }
+}
+
 void MeshCache::Clear() {
   for (auto& [key, mesh] : meshes_) Release(mesh);
   meshes_.clear();
+  for (auto& [key, banded] : banded_) Release(banded.mesh);
+  banded_.clear();
 }
 
 void GpuMesh::Draw() const {
   glBindVertexArray(vao);
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+unsigned BoxFacesSeenFrom(const Vec3& localEye) {
+  unsigned faces = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (localEye[axis] < -0.5f) faces |= 1u << (2 * axis);
+    if (localEye[axis] > 0.5f) faces |= 1u << (2 * axis + 1);
+  }
+  return faces;
+}
+
+int GpuMesh::DrawFaces(unsigned faces) const {
+  if (!hasFaces) {
+    Draw();
+    return indexCount / 3;
+  }
+  // The faces a viewer cannot see would be culled after their vertices were shaded: a software
+  // rasteriser spends most of a big wall's cost there, so they are not sent at all.
+  std::array<GLsizei, kBoxFaces> counts{};
+  std::array<const void*, kBoxFaces> offsets{};
+  int runs = 0, triangles = 0;
+  for (int f = 0; f < kBoxFaces; ++f) {
+    if (!(faces & (1u << f)) || faceCount[f] == 0) continue;
+    counts[runs] = faceCount[f];
+    offsets[runs] = reinterpret_cast<const void*>(static_cast<uintptr_t>(faceFirst[f]) * 2);
+    ++runs;
+    triangles += faceCount[f] / 3;
+  }
+  if (runs == 0) return 0;
+  glBindVertexArray(vao);
+  glMultiDrawElements(GL_TRIANGLES, counts.data(), GL_UNSIGNED_SHORT, offsets.data(), runs);
+  return triangles;
 }
 
 }  // namespace hh::gl

@@ -38,13 +38,19 @@ void OcclusionCuller::Begin(const Vec3& eye, float minGap) {
   chosen_.clear();
 }
 
+bool OcclusionCuller::BigEnough(const Vec3& size) {
+  // The face it shows at best: its two largest sides.
+  float sides[3] = {std::abs(size.x), std::abs(size.y), std::abs(size.z)};
+  std::sort(sides, sides + 3);
+  return sides[1] >= kMinOccluderSize;
+}
+
 void OcclusionCuller::Offer(const Mat4& model, const Mat4& toLocal, const void* id) {
   const Vec3 size{glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                   glm::length(Vec3(model[2]))};
-  // The face it shows at best: its two largest sides.
+  if (!BigEnough(size)) return;
   float sides[3] = {size.x, size.y, size.z};
   std::sort(sides, sides + 3);
-  if (sides[1] < kMinOccluderSize) return;
   const Vec3 localEye = Vec3(toLocal * Vec4(eye_, 1));
   // Metres from the eye to the box, along its own axes: the eye must be well outside.
   const Vec3 outside = (glm::abs(localEye) - Vec3(kHalf)) * size;

@@ -35,6 +35,8 @@ class OcclusionCuller {
   // offered as `id`, when it is not null).
   bool Hidden(const Mat4& model, const void* id) const;
   int occluders() const { return static_cast<int>(chosen_.size()); }
+  // True when a box of `size` metres has a face big enough to hide things.
+  static bool BigEnough(const Vec3& size);
 
  private:
   struct Occluder {

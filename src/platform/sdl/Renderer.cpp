@@ -242,15 +242,40 @@ void Renderer::Gather(Engine& engine) {
   }
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const auto& a, const auto& b) { return a.second->depth < b.second->depth; });
+  // Every camera fills the screen: one that clears the colour hides all drawn before it (the
+  // fly-over camera over the player's), so those are not drawn at all.
+  for (size_t i = cameras_.size(); i-- > 1;)
+    if (!cameras_[i].second->clearDepthOnly) {
+      cameras_.erase(cameras_.begin(), cameras_.begin() + static_cast<long>(i));
+      break;
+    }
+  bandedCount_ = 0;
+  // The pools seen from where the world camera stands (the first one drawn, which clears the
+  // screen).
+  const Vec3 viewer = cameras_.empty() ? Vec3{0} : cameras_.front().first->position();
   for (Item& it : items_) {
     Prepare(it);
     // A lamp within a metre of a big surface lights a pool finer than its cells.
-    if (std::max({it.scale.x, it.scale.y, it.scale.z}) <= kLightCellSize) continue;
+    if (std::max({it.scale.x, it.scale.y, it.scale.z}) <= kLightCellSize ||
+        std::abs(it.det) < 1e-12f)
+      continue;
+    nearLamps_.clear();
     for (const LightItem& l : lights_)
-      if (std::abs(it.det) >= 1e-12f && NearestDistance(it, l.position) < kNearLightDistance) {
-        it.cuts = DivisionsFor(it.shape, it.scale, kNearLightCellSize);
-        break;
-      }
+      if (NearestDistance(it, l.position) < kNearLightDistance)
+        nearLamps_.push_back({Vec3(it.toLocal * Vec4(l.position, 1)),
+                              FarStepsFor(glm::length(l.position - viewer))});
+    if (nearLamps_.empty()) continue;
+    if (it.shape != MeshShape::Box) {
+      const int far = FarStepsFor(NearestDistance(it, viewer));
+      it.cuts =
+          DivisionsFor(it.shape, it.scale,
+                       std::min(kNearLightCellSize * static_cast<float>(1 << far), kLightCellSize));
+      continue;
+    }
+    // A box is cut finely only round its lamps.
+    if (bandedCount_ == banded_.size()) banded_.emplace_back();
+    banded_[bandedCount_] = BandedCutLines(it.scale, nearLamps_);
+    it.banded = static_cast<int>(bandedCount_++);
   }
 }
 
@@ -290,6 +315,7 @@ void Renderer::Draw(Engine& engine, int width, int height, const ImFont* font, G
     return;
   }
   for (auto& [obj, cam] : cameras_) DrawCamera(*obj, *cam, width, height, font, fontTexture);
+  meshes_.Sweep(frame_++);
   // Leave the state the overlay pass expects.
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -304,6 +330,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
                           const ImFont* font, GLuint fontTexture) {
   ++stats_.cameras;
   const Vec3 camPos = camObj.position();
+  eye_ = camPos;
   const Fog fog = FogAt(fogBoxes_, camPos, {look.fogDensity, Vec3(cam.background)});
   if (cam.clearDepthOnly) {
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -348,7 +375,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
     }
     (it.color.a < 0.999f ? blended_ : opaque_).push_back(&it);
   }
-  CullHidden(camPos, cam.nearClip);
+  CullHidden(viewProj, camPos, cam.nearClip);
   std::sort(opaque_.begin(), opaque_.end(),
             [](const Item* a, const Item* b) { return a->distance < b->distance; });
   std::sort(blended_.begin(), blended_.end(),
@@ -381,7 +408,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
       glFrontFace(it->det > 0 ? GL_CW : GL_CCW);
       bool twoSided = it->shape == MeshShape::Plane;
       if (twoSided) glDisable(GL_CULL_FACE);
-      meshes_.Get(it->shape, it->cuts).Draw();
+      MeshFor(*it).DrawFaces(FacesSeen(*it));
       if (twoSided) glEnable(GL_CULL_FACE);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -419,7 +446,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   DrawTexts(viewProj, mask, font, fontTexture);
 }
 
-void Renderer::CullHidden(const Vec3& eye, float nearClip) {
+void Renderer::CullHidden(const Mat4& viewProj, const Vec3& eye, float nearClip) {
   occlusion_.Begin(eye, 2 * std::max(nearClip, 0.0f) + kOccluderEyeGap);
   for (const Item* it : opaque_)
     if (it->shape == MeshShape::Box) occlusion_.Offer(it->model, it->toLocal, it);
@@ -432,6 +459,21 @@ void Renderer::CullHidden(const Vec3& eye, float nearClip) {
   };
   std::erase_if(opaque_, hidden);
   std::erase_if(blended_, hidden);
+
+  // Then what is behind several of them together: the big boxes left in view fill a coarse
+  // grid of depths, and whatever lies behind it wherever it would show goes too.
+  occlusionGrid_.Begin(viewProj, nearClip);
+  for (const Item* it : opaque_)
+    if (it->shape == MeshShape::Box && OcclusionCuller::BigEnough(it->scale))
+      occlusionGrid_.AddOccluder(it->model, Vec3(it->toLocal * Vec4(eye, 1)));
+  auto behindGrid = [&](const Item* it) {
+    if (!occlusionGrid_.Hidden(it->model)) return false;
+    ++stats_.culled;
+    ++stats_.occluded;
+    return true;
+  };
+  std::erase_if(opaque_, behindGrid);
+  std::erase_if(blended_, behindGrid);
 }
 
 void Renderer::DrawItem(const Item& it) {
@@ -458,11 +500,18 @@ void Renderer::DrawItem(const Item& it) {
   bool twoSided = it.shape == MeshShape::Plane;
   glUniform1f(u.twoSided, twoSided ? 1.0f : 0.0f);
   if (twoSided) glDisable(GL_CULL_FACE);
-  const GpuMesh& mesh = meshes_.Get(it.shape, it.cuts);
-  mesh.Draw();
+  const int triangles = MeshFor(it).DrawFaces(FacesSeen(it));
   if (twoSided) glEnable(GL_CULL_FACE);
   ++stats_.drawCalls;
-  stats_.triangles += mesh.indexCount / 3;
+  stats_.triangles += triangles;
+}
+
+const GpuMesh& Renderer::MeshFor(const Item& it) {
+  return it.banded >= 0 ? meshes_.Get(banded_[it.banded], frame_) : meshes_.Get(it.shape, it.cuts);
+}
+
+unsigned Renderer::FacesSeen(const Item& it) const {
+  return BoxFacesSeenFrom(Vec3(it.toLocal * Vec4(eye_, 1)));
 }
 
 bool Renderer::ChooseLights(const Item& it) {

@@ -15,6 +15,7 @@
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/Meshes.h"
 #include "platform/sdl/Occlusion.h"
+#include "platform/sdl/OcclusionGrid.h"
 #include "platform/sdl/Textures.h"
 
 struct ImFont;
@@ -43,7 +44,7 @@ float FogCullDistance(float density);
 struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
-  int triangles = 0;  // of the meshes drawn, before culling
+  int triangles = 0;  // sent to be drawn (a box's faces turned away are not sent)
   int culled = 0;
   int localLights = 0;   // most local lights on one mesh
   int fogCulled = 0;     // of `culled`: hidden by the fog
@@ -101,6 +102,7 @@ class Renderer {
     Mat4 toLocal{1};  // inverse of `model`
     Vec3 scale{1};    // metres per unit of shape along its axes
     Divisions cuts;   // of the mesh, for its size
+    int banded = -1;  // a box cut round its lamps: index of its lines (banded_)
     Vec3 centre{0};   // bounding sphere, metres
     float radius = 0;
     float distance = 0;  // from the current camera to the nearest point of the box, metres
@@ -139,9 +141,13 @@ class Renderer {
   void AddBlob(const Mat4& world, float spread, unsigned layerBit);
   void DrawCamera(const SceneObject& camObj, const Camera& cam, int width, int height,
                   const ImFont* font, GLuint fontTexture);
-  // Drops the visible items that lie entirely behind a big opaque box (OcclusionCuller).
-  void CullHidden(const Vec3& eye, float nearClip);
+  // Drops the visible items that lie entirely behind a big opaque box (OcclusionCuller), then
+  // those behind several of them together (OcclusionGrid).
+  void CullHidden(const Mat4& viewProj, const Vec3& eye, float nearClip);
   void DrawItem(const Item& item);
+  // The same mesh and faces for the depth pre-pass as for the lit pass, or their depths differ.
+  const GpuMesh& MeshFor(const Item& item);
+  unsigned FacesSeen(const Item& item) const;  // of a box, from the current camera
   // Picks the lights (of the camera's visible ones) that shine brightest on the item into
   // itemLights_; true when one of them is a spot.
   bool ChooseLights(const Item& item);
@@ -158,6 +164,7 @@ class Renderer {
   MeshCache meshes_;
   TextureSet textures_;
   OcclusionCuller occlusion_;
+  OcclusionGrid occlusionGrid_;
   std::vector<Item> items_;
   std::vector<TextItem> texts_;
   std::vector<LightItem> lights_;
@@ -171,6 +178,11 @@ class Renderer {
   std::vector<int> itemLights_;
   std::vector<float> textVerts_;
   GLuint boundTexture_ = 0;
+  Vec3 eye_{0};                   // of the camera being drawn
+  std::vector<CutLines> banded_;  // this frame's boxes cut round lamps; the first bandedCount_
+  size_t bandedCount_ = 0;
+  std::vector<NearLamp> nearLamps_;
+  long frame_ = 0;
   RenderStats stats_;
 };
 

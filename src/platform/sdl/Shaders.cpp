@@ -68,7 +68,9 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::s
 // uFog: rgb the colour things fade to, w density (per metre).
 //
 // The outputs fold colour, light and fog into one multiply-add per pixel:
-// pixel = texel * vMul + vAdd, with vMul = colour * light * f and vAdd = fog * (1 - f).
+// pixel = texel * vMul.rgb + fog colour * vMul.a, with vMul.rgb = colour * light * f and
+// vMul.a = 1 - f; the alpha is the colour's own. Each value handed on costs the software
+// rasteriser work per triangle and per pixel, so there are only six.
 const char* const kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -93,7 +95,6 @@ uniform vec4 uFog;
 invariant gl_Position;  // the depth pre-pass must land on the very same depths
 out vec2 vUV;
 out vec4 vMul;
-out vec3 vAdd;
 void main() {
   vec4 w = uModel * vec4(aPos, 1.0);
   vec3 toCam = uCamPos - w.xyz;
@@ -120,8 +121,7 @@ void main() {
     }
   }
   float f = exp(-uFog.w * length(toCam));
-  vMul = vec4(uColor.rgb * light * f, uColor.a);
-  vAdd = uFog.rgb * (1.0 - f);
+  vMul = vec4(uColor.rgb * light * f, 1.0 - f);
   vec3 p = aPos * uScale;
   vec3 an = abs(aNormal);
   vec2 uv = an.x > max(an.y, an.z) ? p.zy : (an.y > an.z ? p.xz : p.xy);
@@ -134,12 +134,13 @@ const char* const kMeshFragmentShader = R"(#version 330 core
 precision highp float;
 in vec2 vUV;
 in vec4 vMul;
-in vec3 vAdd;
 uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec4 uFog;
 out vec4 fragColor;
 void main() {
   vec4 t = texture(uTex, vUV);
-  fragColor = vec4(t.rgb * vMul.rgb + vAdd, t.a * vMul.a);
+  fragColor = vec4(t.rgb * vMul.rgb + uFog.rgb * vMul.a, t.a * uColor.a);
 }
 )";
 

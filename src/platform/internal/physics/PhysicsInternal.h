@@ -114,13 +114,6 @@ struct PhysicsWorld::Impl {
   explicit Impl(Engine& e);
   ~Impl();
 
-  // Bullet's default pools hold 4096 contact manifolds and as many pair algorithms (4 MB,
-  // written through at once); the houses touch at most a few tens of pairs at once. Past the pool
-  // Bullet takes from the heap, so a busier world works the same.
-  static constexpr int kManifoldPool = 256;
-  static constexpr int kAlgorithmPool = 256;
-  static btDefaultCollisionConstructionInfo PoolSizes();
-
   Engine& engine;
   btDefaultCollisionConfiguration config;
   Dispatcher dispatcher;
