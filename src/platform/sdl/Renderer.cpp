@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -113,15 +114,12 @@ Mat4 CameraProjection(const Camera& camera, float aspect) {
 }
 
 bool Renderer::Init(std::string* error) {
-  if (!BuildMeshProgram(vertexLit_, kMeshVertexShader, kMeshFragmentShader, error) ||
-      !BuildMeshProgram(pixelLit_, kMeshPixelVertexShader, kMeshPixelFragmentShader, error))
-    return false;
+  // The per-pixel program (spot lights) and the depth pre-pass are made the first time a frame
+  // needs them: most scenes never do, and each program costs start-up time and the driver's
+  // memory.
+  if (!BuildMeshProgram(vertexLit_, kMeshVertexShader, kMeshFragmentShader, error)) return false;
   textProgram_ = BuildProgram(kTextVertexShader, kTextFragmentShader, error);
   if (!textProgram_) return false;
-  depthProgram_ = BuildProgram(kDepthVertexShader, kDepthFragmentShader, error);
-  if (!depthProgram_) return false;
-  depthViewProj_ = glGetUniformLocation(depthProgram_, "uViewProj");
-  depthModel_ = glGetUniformLocation(depthProgram_, "uModel");
   textMvp_ = glGetUniformLocation(textProgram_, "uMVP");
   textColor_ = glGetUniformLocation(textProgram_, "uColor");
   textTex_ = glGetUniformLocation(textProgram_, "uTex");
@@ -158,6 +156,33 @@ bool Renderer::BuildMeshProgram(MeshProgram& p, const char* vs, const char* fs,
   return true;
 }
 
+bool Renderer::EnsurePixelLit() {
+  if (pixelLit_.id) return true;
+  if (pixelLitFailed_) return false;
+  std::string error;
+  if (!BuildMeshProgram(pixelLit_, kMeshPixelVertexShader, kMeshPixelFragmentShader, &error)) {
+    std::fprintf(stderr, "hollowhouse: spot lights are lit per vertex: %s\n", error.c_str());
+    pixelLitFailed_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool Renderer::EnsureDepthProgram() {
+  if (depthProgram_) return true;
+  if (depthFailed_) return false;
+  std::string error;
+  depthProgram_ = BuildProgram(kDepthVertexShader, kDepthFragmentShader, &error);
+  if (!depthProgram_) {
+    std::fprintf(stderr, "hollowhouse: no depth pre-pass: %s\n", error.c_str());
+    depthFailed_ = true;
+    return false;
+  }
+  depthViewProj_ = glGetUniformLocation(depthProgram_, "uViewProj");
+  depthModel_ = glGetUniformLocation(depthProgram_, "uModel");
+  return true;
+}
+
 void Renderer::Shutdown() {
   meshes_.Clear();
   textures_.Destroy();
@@ -169,6 +194,7 @@ void Renderer::Shutdown() {
   if (textProgram_) glDeleteProgram(textProgram_);
   if (depthProgram_) glDeleteProgram(depthProgram_);
   textVbo_ = textVao_ = textProgram_ = depthProgram_ = 0;
+  pixelLitFailed_ = depthFailed_ = false;
 }
 
 void Renderer::Gather(Engine& engine) {
@@ -398,7 +424,7 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  if (prepassMinRadius < FLT_MAX) {
+  if (prepassMinRadius < FLT_MAX && EnsureDepthProgram()) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glUseProgram(depthProgram_);
     glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -416,7 +442,13 @@ void Renderer::DrawCamera(const SceneObject& camObj, const Camera& cam, int widt
 
   const Vec3 sunDir = hasSun_ ? glm::normalize(sunToLight_) : Vec3{0, 1, 0};
   const Vec3 sunCol = hasSun_ ? sunColor_ : Vec3{0};
+  for (const LightItem* l : visibleLights_)
+    if (l->spot) {
+      EnsurePixelLit();
+      break;
+    }
   for (MeshProgram* p : {&vertexLit_, &pixelLit_}) {
+    if (!p->id) continue;
     const Uniforms& u = p->u;
     glUseProgram(p->id);
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -478,7 +510,7 @@ void Renderer::CullHidden(const Mat4& viewProj, const Vec3& eye, float nearClip)
 
 void Renderer::DrawItem(const Item& it) {
   const bool spotLit = !it.emissive && ChooseLights(it);
-  MeshProgram& p = spotLit ? pixelLit_ : vertexLit_;
+  MeshProgram& p = spotLit && pixelLit_.id ? pixelLit_ : vertexLit_;
   if (current_ != &p) {
     glUseProgram(p.id);
     current_ = &p;

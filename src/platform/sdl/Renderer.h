@@ -153,10 +153,15 @@ class Renderer {
   bool ChooseLights(const Item& item);
   void UploadLights(MeshProgram& program);
   bool BuildMeshProgram(MeshProgram& p, const char* vs, const char* fs, std::string* error);
+  // Make the per-pixel program and the depth pre-pass's the first time they are needed; false
+  // (said once on stderr) when this OpenGL cannot build them.
+  bool EnsurePixelLit();
+  bool EnsureDepthProgram();
   void DrawTexts(const Mat4& viewProj, unsigned mask, const ImFont* font, GLuint fontTexture);
 
   MeshProgram vertexLit_, pixelLit_;
   MeshProgram* current_ = nullptr;
+  bool pixelLitFailed_ = false, depthFailed_ = false;
   GLuint textProgram_ = 0, depthProgram_ = 0;
   GLint depthViewProj_ = -1, depthModel_ = -1;
   GLint textMvp_ = -1, textColor_ = -1, textTex_ = -1;

@@ -27,9 +27,8 @@ void main() {
 }  // namespace
 
 bool WorldTarget::Init(std::string* error) {
-  program_ = BuildProgram(kStretchVertexShader, kStretchFragmentShader, error);
-  if (!program_) return false;
-  texLoc_ = glGetUniformLocation(program_, "uTex");
+  (void)error;
+  // The stretch's program is made at the first Begin: a world drawn at full size never needs it.
   // The screen as two triangles: the rasteriser sees a rectangle.
   const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
   glGenVertexArrays(1, &vao_);
@@ -60,6 +59,12 @@ void WorldTarget::Release() {
 }
 
 bool WorldTarget::Begin(int width, int height) {
+  if (!program_) {
+    std::string error;
+    program_ = BuildProgram(kStretchVertexShader, kStretchFragmentShader, &error);
+    if (!program_) return false;  // drawn at full size instead
+    texLoc_ = glGetUniformLocation(program_, "uTex");
+  }
   if (width != width_ || height != height_) {
     Release();
     glGenTextures(1, &color_);
