@@ -95,11 +95,14 @@ def peak_kb(cmd):
                          stderr=subprocess.PIPE, text=True, check=True).stderr
     return int(out.strip().splitlines()[-1])
 
-# The busiest view of each scene: a short run of every candidate.
+# The busiest view of each scene: the median of three short runs of every candidate (one run
+# alone picks by the machine's noise as often as by the view).
 busiest = {}
 for v in views:
     path = view_scene(*v)
-    ms, calls, tris = game_frame(path, 30)
+    short = [game_frame(path, 30) for _ in range(3)]
+    ms = statistics.median(r[0] for r in short)
+    calls, tris = short[0][1], short[0][2]
     print(f"view {v[1]}/{v[0]}: {ms:.2f} ms, {calls} draw calls, {tris} triangles")
     if v[1] not in busiest or ms > busiest[v[1]][3]:
         busiest[v[1]] = (v[0], path, calls, ms)
