@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/sdl/Meshes.h"
 #include "platform/sdl/Occlusion.h"
 #include "platform/sdl/OcclusionGrid.h"
 #include "render/RenderTestScene.h"
@@ -50,7 +51,7 @@ TEST_P(OcclusionGridCase, HidesOnlyWhatIsBehindTheOccludersEverywhereItWouldShow
   grid.Begin(ViewProj(kEye), 0.05f);
   for (const Box& o : c.occluders) {
     const Mat4 m = BoxAt(o.centre, o.size);
-    grid.AddOccluder(m, Vec3(glm::inverse(m) * Vec4(kEye, 1)));
+    grid.AddOccluder(m, BoxFacesSeenFrom(Vec3(glm::inverse(m) * Vec4(kEye, 1))));
   }
   EXPECT_EQ(grid.Hidden(BoxAt(c.box.centre, c.box.size)), c.hidden);
 }
@@ -88,7 +89,7 @@ TEST(OcclusionGridTest, AWallNearerThanTheNearPlaneHidesNothing) {
     OcclusionGrid grid;
     grid.Begin(ViewProj(kEye, nearClip), nearClip);
     const Mat4 m = BoxAt(close.centre, close.size);
-    grid.AddOccluder(m, Vec3(glm::inverse(m) * Vec4(kEye, 1)));
+    grid.AddOccluder(m, BoxFacesSeenFrom(Vec3(glm::inverse(m) * Vec4(kEye, 1))));
     EXPECT_EQ(grid.Hidden(BoxAt({0, 1.5f, 6}, {1, 1, 1})), nearClip < 0.25f) << nearClip;
   }
 }
@@ -97,7 +98,7 @@ TEST(OcclusionGridTest, AFloorUnderTheEyeCoversTheLowerScreenOnly) {
   OcclusionGrid grid;
   grid.Begin(ViewProj(kEye), 0.05f);
   const Mat4 m = BoxAt(kFloor.centre, kFloor.size);
-  grid.AddOccluder(m, Vec3(glm::inverse(m) * Vec4(kEye, 1)));
+  grid.AddOccluder(m, BoxFacesSeenFrom(Vec3(glm::inverse(m) * Vec4(kEye, 1))));
   const int covered = grid.coveredCells();
   EXPECT_GT(covered, OcclusionGrid::kColumns * OcclusionGrid::kRows / 4);
   EXPECT_LT(covered, OcclusionGrid::kColumns * OcclusionGrid::kRows / 2) << "nothing above it";
@@ -107,7 +108,7 @@ TEST(OcclusionGridTest, AFloorUnderTheEyeCoversTheLowerScreenOnly) {
   OcclusionGrid below;
   const Vec3 under{0, -2, 0};
   below.Begin(ViewProj(under), 0.05f);
-  below.AddOccluder(m, Vec3(glm::inverse(m) * Vec4(under, 1)));
+  below.AddOccluder(m, BoxFacesSeenFrom(Vec3(glm::inverse(m) * Vec4(under, 1))));
   EXPECT_TRUE(below.Hidden(BoxAt({0, 3.5f, 12}, {1, 1, 1}))) << "above the floor";
   EXPECT_FALSE(below.Hidden(BoxAt({0, -2, 5}, {1, 1, 1}))) << "under the floor, level with it";
 }

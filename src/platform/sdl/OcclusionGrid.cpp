@@ -25,11 +25,11 @@ void OcclusionGrid::Begin(const Mat4& viewProj, float nearClip) {
   far_.fill(kInf);
 }
 
-void OcclusionGrid::AddOccluder(const Mat4& model, const Vec3& localEye) {
+void OcclusionGrid::AddOccluder(const Mat4& model, unsigned faces) {
   const Mat4 m = viewProj_ * model;
   for (int axis = 0; axis < 3; ++axis) {
     for (float sign : {-1.0f, 1.0f}) {
-      if (localEye[axis] * sign <= 0.5f) continue;  // turned away: culled when drawn
+      if (!(faces & (1u << (2 * axis + (sign > 0 ? 1 : 0))))) continue;
       const int ua = (axis + 1) % 3, va = (axis + 2) % 3;
       std::array<Vec4, 4> clip;
       for (int k = 0; k < 4; ++k) {

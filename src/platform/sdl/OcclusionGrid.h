@@ -26,9 +26,9 @@ class OcclusionGrid {
   // Starts a camera: every cell open to the far distance. `nearClip`: the camera's near
   // distance (metres), before which nothing is drawn, so nothing hides.
   void Begin(const Mat4& viewProj, float nearClip);
-  // Draws the faces of the opaque box (a unit cube under `model`) that face the eye at
-  // `localEye` (in the box's own units) into the grid.
-  void AddOccluder(const Mat4& model, const Vec3& localEye);
+  // Draws the faces in `faces` (BoxFacesSeenFrom: the ones that face the eye, as drawn) of the
+  // opaque box (a unit cube under `model`) into the grid.
+  void AddOccluder(const Mat4& model, unsigned faces);
   // True when the unit box under `model` is behind the occluders in every cell it touches.
   bool Hidden(const Mat4& model) const;
   // Cells some occluder covers (for tests and statistics).
@@ -44,7 +44,7 @@ class OcclusionGrid {
   Mat4 viewProj_{1};
   float nearW_ = 0;
   std::array<float, kColumns * kRows> far_{};  // metres; +inf where nothing covers the cell
-  std::vector<Vec4> polygon_, clipped_;
+  std::vector<Vec4> clipped_;
   std::vector<ScreenPoint> screen_;
   std::vector<float> cornerInvW_;  // of the grid's corners inside the face being drawn; 0 outside
 };

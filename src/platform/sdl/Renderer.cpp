@@ -497,7 +497,7 @@ void Renderer::CullHidden(const Mat4& viewProj, const Vec3& eye, float nearClip)
   occlusionGrid_.Begin(viewProj, nearClip);
   for (const Item* it : opaque_)
     if (it->shape == MeshShape::Box && OcclusionCuller::BigEnough(it->scale))
-      occlusionGrid_.AddOccluder(it->model, Vec3(it->toLocal * Vec4(eye, 1)));
+      occlusionGrid_.AddOccluder(it->model, FacesSeen(*it));
   auto behindGrid = [&](const Item* it) {
     if (!occlusionGrid_.Hidden(it->model)) return false;
     ++stats_.culled;

@@ -1,5 +1,7 @@
 #include "platform/sdl/WorldTarget.h"
 
+#include <cstdio>
+
 #include "platform/sdl/Shaders.h"
 
 namespace hh::gl {
@@ -48,6 +50,7 @@ void WorldTarget::Shutdown() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (program_) glDeleteProgram(program_);
   vbo_ = vao_ = program_ = 0;
+  programFailed_ = false;
 }
 
 void WorldTarget::Release() {
@@ -60,9 +63,14 @@ void WorldTarget::Release() {
 
 bool WorldTarget::Begin(int width, int height) {
   if (!program_) {
+    if (programFailed_) return false;  // drawn at full size instead
     std::string error;
     program_ = BuildProgram(kStretchVertexShader, kStretchFragmentShader, &error);
-    if (!program_) return false;  // drawn at full size instead
+    if (!program_) {
+      std::fprintf(stderr, "hollowhouse: the world is drawn at full size: %s\n", error.c_str());
+      programFailed_ = true;
+      return false;
+    }
     texLoc_ = glGetUniformLocation(program_, "uTex");
   }
   if (width != width_ || height != height_) {

@@ -26,6 +26,7 @@ class WorldTarget {
   void Release();
 
   GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+  bool programFailed_ = false;  // made once at the first Begin; not tried again
   GLint texLoc_ = -1;
   GLuint fbo_ = 0, color_ = 0, depth_ = 0;
   int width_ = 0, height_ = 0;
